@@ -1,0 +1,100 @@
+#include "domain/AppInfo.h"
+#include "host/AppDataDir.h"
+#include "host/Migrations.h"
+#include "host/SqliteService.h"
+#include "storage/HostApi.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace brelmora;
+
+namespace {
+
+QTextStream& out() {
+  static QTextStream stream(stdout);
+  return stream;
+}
+
+QTextStream& err() {
+  static QTextStream stream(stderr);
+  return stream;
+}
+
+void printUsage(QTextStream& stream) {
+  stream << "usage: brelmora-cli [--data-dir DIR] COMMAND\n"
+            "\n"
+            "commands:\n"
+            "  --version   print the application version\n"
+            "  init        open (creating if needed) the database and list its migrations\n";
+}
+
+QString describe(const std::exception& e) {
+  if (const auto* host = dynamic_cast<const HostError*>(&e)) {
+    return host->code() + u": "_s + host->message();
+  }
+  return QString::fromUtf8(e.what());
+}
+
+int runInit(const AppDataDir& dataDir) {
+  SqliteService database(dataDir);
+  const QString connection = QString::fromLatin1(kDatabaseConnection);
+  database.registerMigrations(connection, migrationList());
+  database.load(connection);
+  for (const MigrationOutcome& m : database.outcomes(connection)) {
+    out() << m.version << ' ' << m.description << ": "
+          << (m.appliedNow ? "applied now" : "already present") << '\n';
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationId));
+
+  QStringList args = QCoreApplication::arguments().mid(1);
+  QString dataDirPath;
+  while (!args.isEmpty() && args.first().startsWith(u"--data-dir"_s)) {
+    const QString option = args.takeFirst();
+    if (option.startsWith(u"--data-dir="_s)) {
+      dataDirPath = option.mid(11);
+    } else if (!args.isEmpty()) {
+      dataDirPath = args.takeFirst();
+    } else {
+      dataDirPath.clear();
+    }
+    if (dataDirPath.isEmpty()) {
+      err() << "brelmora-cli: --data-dir needs a folder\n";
+      return 2;
+    }
+  }
+  const AppDataDir dataDir = dataDirPath.isEmpty() ? AppDataDir() : AppDataDir(dataDirPath);
+
+  if (args.isEmpty()) {
+    printUsage(err());
+    return 2;
+  }
+  const QString command = args.takeFirst();
+  try {
+    if (command == u"--version"_s && args.isEmpty()) {
+      out() << appVersion() << '\n';
+      return 0;
+    }
+    if (command == u"init"_s && args.isEmpty()) return runInit(dataDir);
+    if (command == u"--help"_s || command == u"-h"_s) {
+      printUsage(out());
+      return 0;
+    }
+  } catch (const std::exception& e) {
+    err() << "brelmora-cli: " << describe(e) << '\n';
+    return 1;
+  }
+  err() << "brelmora-cli: unknown command or arguments: " << command << '\n';
+  printUsage(err());
+  return 2;
+}

@@ -1,0 +1,119 @@
+#include "ui/Application.h"
+
+#include "domain/AppInfo.h"
+#include "host/AppDataDir.h"
+#include "ui/HostServices.h"
+#include "ui/shell/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace brelmora {
+
+namespace {
+
+// Reports the window once the shell has painted, then closes it (start-up tests, benchmarks).
+class StartReporter : public QObject {
+ public:
+  StartReporter(MainWindow* window, QString dataDir, int exitAfterMs)
+      : QObject(window), window_(window), dataDir_(std::move(dataDir)), delay_(exitAfterMs) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!done_ && event->type() == QEvent::Paint && watched == window_->shell()) {
+      done_ = true;
+      QTimer::singleShot(delay_, window_, [this] { report(); });
+    }
+    return false;
+  }
+
+ private:
+  void report() {
+    const QJsonObject info{
+        {u"title"_s, window_->windowTitle()},
+        {u"width"_s, window_->width()},
+        {u"height"_s, window_->height()},
+        {u"minimumWidth"_s, window_->minimumWidth()},
+        {u"minimumHeight"_s, window_->minimumHeight()},
+        {u"dataDirExists"_s, !dataDir_.isEmpty() && QDir(dataDir_).exists()},
+    };
+    std::fputs(QJsonDocument(info).toJson(QJsonDocument::Compact).append('\n').constData(),
+               stdout);
+    std::fflush(stdout);
+    window_->close();
+  }
+
+  MainWindow* window_;
+  QString dataDir_;
+  int delay_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+StartupOptions parseStartupOptions(const QStringList& arguments) {
+  StartupOptions options;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& arg = arguments.at(i);
+    const auto takeValue = [&]() -> QString {
+      if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
+        throw StartupError("option " + arg.toStdString() + " needs a value");
+      }
+      return arguments.at(++i);
+    };
+    if (arg == u"--data-dir"_s) {
+      options.dataDir = takeValue();
+    } else if (arg.startsWith(u"--data-dir="_s)) {
+      options.dataDir = arg.mid(11);
+      if (options.dataDir.isEmpty()) throw StartupError("option --data-dir needs a value");
+    } else if (arg == u"--exit-after-start"_s) {
+      bool ok = false;
+      const int ms = takeValue().toInt(&ok);
+      if (!ok || ms < 0) throw StartupError("option --exit-after-start needs milliseconds");
+      options.exitAfterStartMs = ms;
+    } else {
+      throw StartupError("unknown argument " + arg.toStdString());
+    }
+  }
+  return options;
+}
+
+int runApplication(int& argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QString::fromLatin1(kApplicationId));
+  QApplication::setApplicationDisplayName(productFullName());
+  QApplication::setApplicationVersion(appVersion());
+
+  const StartupOptions options = parseStartupOptions(QApplication::arguments());
+  HostServices host(options.dataDir.isEmpty() ? AppDataDir() : AppDataDir(options.dataDir));
+
+  MainWindow window;
+  host.setParentWindow(&window);
+  window.show();
+
+  // The user-interface services are built once the window is up, so "Đang mở…" paints first.
+  QTimer::singleShot(0, &window, [&window, &host, &options] {
+    auto* shell = new QWidget;
+    shell->setObjectName(u"shell"_s);
+    if (options.exitAfterStartMs) {
+      QString dataDir;
+      try {
+        dataDir = host.dataDir().path();
+      } catch (const std::exception&) {
+        // No data folder can be determined: the report says it does not exist.
+      }
+      shell->installEventFilter(new StartReporter(&window, dataDir, *options.exitAfterStartMs));
+    }
+    window.showShell(shell);
+  });
+  return QApplication::exec();
+}
+
+}  // namespace brelmora

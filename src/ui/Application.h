@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+namespace brelmora {
+
+// Bad command-line arguments or another failure before the event loop runs.
+class StartupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct StartupOptions {
+  QString dataDir;  // empty: the platform's application data folder
+  // Test and benchmark hook: once the shell has painted, print a one-line JSON report of the
+  // window on stdout and close it after this many milliseconds.
+  std::optional<int> exitAfterStartMs;
+};
+
+// Reads the GUI's own options (Qt's options are already removed); throws StartupError.
+StartupOptions parseStartupOptions(const QStringList& arguments);
+
+// Builds the host services, opens the main window and runs the event loop. Throws on a failure
+// to start; returns the event loop's exit code.
+int runApplication(int& argc, char** argv);
+
+}  // namespace brelmora

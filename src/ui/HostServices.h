@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/AppDataDir.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace brelmora {
+
+class CommandChannel;
+class FileDialogService;
+class MessageService;
+class OpenerService;
+class Preferences;
+class QtFileDialogService;
+class QtMessageService;
+class SqliteService;
+
+// What the host registers at start: the database service with its migration list, the dialog,
+// message and opener services, the preference store and the command channel. Constructing it
+// opens nothing on disk.
+class HostServices {
+ public:
+  explicit HostServices(AppDataDir dataDir);
+  ~HostServices();
+
+  const AppDataDir& dataDir() const { return dataDir_; }
+  SqliteService& database() { return *database_; }
+  CommandChannel& commands() { return *commands_; }
+  FileDialogService& fileDialogs();
+  MessageService& messages();
+  OpenerService& opener() { return *opener_; }
+  Preferences& preferences();
+
+  // Dialogs and message boxes open over this window.
+  void setParentWindow(QWidget* window);
+
+ private:
+  AppDataDir dataDir_;
+  std::shared_ptr<SqliteService> database_;
+  std::unique_ptr<CommandChannel> commands_;
+  std::unique_ptr<QtFileDialogService> fileDialogs_;
+  std::unique_ptr<QtMessageService> messages_;
+  std::unique_ptr<OpenerService> opener_;
+  std::unique_ptr<Preferences> preferences_;
+};
+
+}  // namespace brelmora

@@ -1,0 +1,32 @@
+#include "ui/shell/MainWindow.h"
+
+#include "domain/AppInfo.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace brelmora {
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(u"main"_s);
+  setWindowTitle(productFullName());
+  resize(1360, 860);
+  setMinimumSize(960, 640);
+
+  pages_ = new QStackedWidget(this);
+  auto* loading = new QLabel(u"Đang mở…"_s, pages_);
+  loading->setObjectName(u"loadingLabel"_s);
+  loading->setAlignment(Qt::AlignCenter);
+  pages_->addWidget(loading);
+  setCentralWidget(pages_);
+}
+
+void MainWindow::showShell(QWidget* shell) {
+  shell_ = shell;
+  pages_->addWidget(shell);
+  pages_->setCurrentWidget(shell);
+}
+
+}  // namespace brelmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QStackedWidget;
+
+namespace brelmora {
+
+// The one main window. It shows "Đang mở…" until the user-interface services exist, then the
+// application shell.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+
+  // Replaces the loading page with the shell; the window takes ownership.
+  void showShell(QWidget* shell);
+  QWidget* shell() const { return shell_; }
+
+ private:
+  QStackedWidget* pages_ = nullptr;
+  QWidget* shell_ = nullptr;
+};
+
+}  // namespace brelmora
