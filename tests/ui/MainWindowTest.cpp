@@ -1,0 +1,56 @@
+#include "support/QtPrinters.h"
+#include "support/ScreenShots.h"
+#include "ui/Application.h"
+#include "ui/shell/MainWindow.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace brelmora;
+
+namespace {
+
+TEST(MainWindow, ShowsOnlyTheLoadingTextUntilTheShellArrives) {
+  MainWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.windowTitle(), u"Brelmora Studio Pro"_s);
+  EXPECT_EQ(window.size(), QSize(1360, 860));
+  EXPECT_EQ(window.minimumSize(), QSize(960, 640));
+
+  auto* pages = qobject_cast<QStackedWidget*>(window.centralWidget());
+  ASSERT_NE(pages, nullptr);
+  auto* loading = qobject_cast<QLabel*>(pages->currentWidget());
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(loading->text(), u"Đang mở…"_s);
+  saveScreenShot(window, u"startup-loading"_s);
+
+  auto* shell = new QWidget;
+  window.showShell(shell);
+  EXPECT_EQ(pages->currentWidget(), shell);
+  EXPECT_EQ(window.shell(), shell);
+  saveScreenShot(window, u"startup-shell"_s);
+}
+
+TEST(StartupOptions, ReadsTheDataFolderAndRefusesUnknownArguments) {
+  const StartupOptions a =
+      parseStartupOptions({u"brelmora"_s, u"--data-dir"_s, u"/tmp/thư mục"_s});
+  EXPECT_EQ(a.dataDir, u"/tmp/thư mục"_s);
+  EXPECT_FALSE(a.exitAfterStartMs.has_value());
+  EXPECT_EQ(parseStartupOptions({u"brelmora"_s, u"--data-dir=/x"_s}).dataDir, u"/x"_s);
+  EXPECT_EQ(parseStartupOptions({u"brelmora"_s, u"--exit-after-start"_s, u"250"_s})
+                .exitAfterStartMs,
+            250);
+  for (const QStringList& bad :
+       {QStringList{u"b"_s, u"--data-dir"_s}, QStringList{u"b"_s, u"--data-dir="_s},
+        QStringList{u"b"_s, u"--exit-after-start"_s, u"-1"_s},
+        QStringList{u"b"_s, u"--exit-after-start"_s, u"soon"_s}, QStringList{u"b"_s, u"x"_s}}) {
+    EXPECT_THROW(parseStartupOptions(bad), StartupError) << bad.join(u' ').toStdString();
+  }
+}
+
+}  // namespace
