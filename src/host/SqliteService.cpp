@@ -47,24 +47,52 @@ void SqliteService::registerMigrations(const QString& connectionText,
 }
 
 std::shared_ptr<SqlConnection> SqliteService::load(const QString& connectionText) {
-  // Holding the lock for the whole load makes concurrent first callers wait for this one load.
-  std::lock_guard lock(mutex_);
-  if (auto it = opened_.constFind(connectionText); it != opened_.cend()) return it->connection;
+  std::shared_future<Opened> outcome;
+  std::promise<Opened> promise;
+  QList<Migration> migrations;
+  bool owner = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = opened_.constFind(connectionText); it != opened_.cend()) return it->connection;
+    if (auto it = pending_.constFind(connectionText); it != pending_.cend()) {
+      outcome = *it;
+    } else {
+      outcome = promise.get_future().share();
+      pending_.insert(connectionText, outcome);
+      migrations = migrations_.value(connectionText);
+      owner = true;
+    }
+  }
+  if (owner) {
+    try {
+      Opened opened = open(connectionText, migrations);
+      std::lock_guard lock(mutex_);
+      opened_.insert(connectionText, opened);
+      pending_.remove(connectionText);
+      promise.set_value(std::move(opened));
+    } catch (...) {
+      // Every waiter gets this failure; the next call starts a new load.
+      std::lock_guard lock(mutex_);
+      pending_.remove(connectionText);
+      promise.set_exception(std::current_exception());
+    }
+  }
+  return outcome.get().connection;
+}
 
+SqliteService::Opened SqliteService::open(const QString& connectionText,
+                                          const QList<Migration>& migrations) const {
   const QString scheme = u"sqlite:"_s;
   const QString fileName = connectionText.mid(scheme.size());
   if (!connectionText.startsWith(scheme) || fileName.isEmpty() || fileName.contains(u'/') ||
       fileName.contains(u'\\') || fileName == u".."_s) {
     throw DatabaseError(u"unsupported connection text %1"_s.arg(connectionText));
   }
-
   const QString folder = dataDir_.path();
   ensureFolder(folder);
   auto connection = std::make_shared<SqliteConnection>(QDir(folder).filePath(fileName));
-  QList<MigrationOutcome> outcomes =
-      applyMigrations(*connection, migrations_.value(connectionText));
-  opened_.insert(connectionText, Opened{connection, std::move(outcomes)});
-  return connection;
+  QList<MigrationOutcome> outcomes = applyMigrations(*connection, migrations);
+  return Opened{std::move(connection), std::move(outcomes)};
 }
 
 QList<MigrationOutcome> SqliteService::outcomes(const QString& connectionText) const {

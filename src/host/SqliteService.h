@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <mutex>
 
@@ -48,10 +49,14 @@ class SqliteService : public SqlLoader {
     QList<MigrationOutcome> outcomes;
   };
 
+  Opened open(const QString& connectionText, const QList<Migration>& migrations) const;
+
   AppDataDir dataDir_;
   mutable std::mutex mutex_;
   QMap<QString, QList<Migration>> migrations_;
   QMap<QString, Opened> opened_;
+  // Loads in progress; callers arriving meanwhile wait for the same outcome.
+  QMap<QString, std::shared_future<Opened>> pending_;
 };
 
 // Applies the pending migrations of `list` to an open connection after checking the ledger.

@@ -173,6 +173,31 @@ TEST_F(DatabaseTest, ConcurrentFirstCallersShareOneLoad) {
             2);
 }
 
+TEST_F(DatabaseTest, AFailedLoadReachesEveryWaiterAndIsForgotten) {
+  QDir().mkpath(temp_.filePath(u"data"_s));
+  QFile blocker(dataPath());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  auto s = service();
+  std::atomic<int> failures{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 6; ++i) {
+    threads.emplace_back([&] {
+      try {
+        s->load(kConnection);
+      } catch (const HostError& e) {
+        if (e.code() == u"IO_ERROR"_s) ++failures;
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(failures.load(), 6);
+
+  ASSERT_TRUE(QFile::remove(dataPath()));
+  EXPECT_NE(s->load(kConnection), nullptr);
+}
+
 TEST_F(DatabaseTest, RejectsConnectionTextsOutsideTheDataFolder) {
   auto s = service();
   for (const QString& text : {u"postgres:brelmora.db"_s, u"sqlite:"_s, u"sqlite:../x.db"_s,
