@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
       out() << appVersion() << '\n';
       return 0;
     }
-    if (command == u"init"_s && args.isEmpty()) return runInit(dataDir);
+    if (command == u"init"_s && args.isEmpty())
+      return runInit(dataDir);
     if (command == u"--help"_s || command == u"-h"_s) {
       printUsage(out());
       return 0;

@@ -10,7 +10,9 @@ namespace brelmora {
 
 namespace {
 
-QString lastError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString lastError(sqlite3* db) {
+  return QString::fromUtf8(sqlite3_errmsg(db));
+}
 
 // Finalises a prepared statement on every exit path.
 struct Statement {
@@ -63,7 +65,8 @@ void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& value
             QString::fromLatin1(value.typeName())));
     }
   }
-  if (rc != SQLITE_OK) throw DatabaseError(u"cannot bind $%1: %2"_s.arg(index).arg(lastError(db)));
+  if (rc != SQLITE_OK)
+    throw DatabaseError(u"cannot bind $%1: %2"_s.arg(index).arg(lastError(db)));
 }
 
 // Binds values[N-1] to each placeholder $N of the statement.
@@ -72,11 +75,10 @@ void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& values) {
   for (int i = 1; i <= count; ++i) {
     const char* name = sqlite3_bind_parameter_name(stmt, i);
     bool ok = false;
-    const qsizetype position =
-        name && name[0] == '$' ? QByteArray(name + 1).toLongLong(&ok) : 0;
+    const qsizetype position = name && name[0] == '$' ? QByteArray(name + 1).toLongLong(&ok) : 0;
     if (!ok || position < 1) {
-      throw DatabaseError(u"placeholder %1 is not of the form $N"_s.arg(
-          name ? QString::fromUtf8(name) : u"?"_s));
+      throw DatabaseError(
+          u"placeholder %1 is not of the form $N"_s.arg(name ? QString::fromUtf8(name) : u"?"_s));
     }
     if (position > values.size()) {
       throw DatabaseError(u"no value given for placeholder $%1"_s.arg(position));
@@ -133,7 +135,9 @@ SqliteConnection::SqliteConnection(const QString& filePath) : filePath_(filePath
   }
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
+SqliteConnection::~SqliteConnection() {
+  sqlite3_close(db_);
+}
 
 qint64 SqliteConnection::execute(const QString& sql, const QVariantList& values) {
   qint64 changes = 0;
@@ -165,7 +169,8 @@ DbRows SqliteConnection::run(const QString& sql, const QVariantList& values, qin
                          &tail) != SQLITE_OK) {
     throw DatabaseError(u"cannot prepare statement: %1"_s.arg(lastError(db_)));
   }
-  if (!stmt.handle) throw DatabaseError(u"empty statement"_s);
+  if (!stmt.handle)
+    throw DatabaseError(u"empty statement"_s);
   if (tail && !QByteArray(tail).trimmed().isEmpty()) {
     throw DatabaseError(u"only one statement may be run at a time"_s);
   }
@@ -178,8 +183,10 @@ DbRows SqliteConnection::run(const QString& sql, const QVariantList& values, qin
   const int columns = sqlite3_column_count(stmt.handle);
   for (;;) {
     const int rc = sqlite3_step(stmt.handle);
-    if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) throw DatabaseError(u"statement failed: %1"_s.arg(lastError(db_)));
+    if (rc == SQLITE_DONE)
+      break;
+    if (rc != SQLITE_ROW)
+      throw DatabaseError(u"statement failed: %1"_s.arg(lastError(db_)));
     DbRow row;
     for (int c = 0; c < columns; ++c) {
       row.insert(QString::fromUtf8(sqlite3_column_name(stmt.handle, c)),

@@ -61,7 +61,6 @@ class SqliteService : public SqlLoader {
 
 // Applies the pending migrations of `list` to an open connection after checking the ledger.
 // Throws DatabaseError when a recorded migration is unknown, changed or failed.
-QList<MigrationOutcome> applyMigrations(SqliteConnection& connection,
-                                        const QList<Migration>& list);
+QList<MigrationOutcome> applyMigrations(SqliteConnection& connection, const QList<Migration>& list);
 
 }  // namespace brelmora

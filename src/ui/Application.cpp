@@ -44,8 +44,7 @@ class StartReporter : public QObject {
         {u"minimumHeight"_s, window_->minimumHeight()},
         {u"dataDirExists"_s, !dataDir_.isEmpty() && QDir(dataDir_).exists()},
     };
-    std::fputs(QJsonDocument(info).toJson(QJsonDocument::Compact).append('\n').constData(),
-               stdout);
+    std::fputs(QJsonDocument(info).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
     std::fflush(stdout);
     window_->close();
   }
@@ -72,11 +71,13 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
       options.dataDir = takeValue();
     } else if (arg.startsWith(u"--data-dir="_s)) {
       options.dataDir = arg.mid(11);
-      if (options.dataDir.isEmpty()) throw StartupError("option --data-dir needs a value");
+      if (options.dataDir.isEmpty())
+        throw StartupError("option --data-dir needs a value");
     } else if (arg == u"--exit-after-start"_s) {
       bool ok = false;
       const int ms = takeValue().toInt(&ok);
-      if (!ok || ms < 0) throw StartupError("option --exit-after-start needs milliseconds");
+      if (!ok || ms < 0)
+        throw StartupError("option --exit-after-start needs milliseconds");
       options.exitAfterStartMs = ms;
     } else {
       throw StartupError("unknown argument " + arg.toStdString());

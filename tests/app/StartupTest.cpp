@@ -48,7 +48,8 @@ TEST(Startup, OpensTheMainWindowWithoutTouchingTheDatabaseAndClosesCleanly) {
 }
 
 TEST(Startup, AFailureToStartIsReportedAndExitsNonZero) {
-  for (const QStringList& args : {QStringList{u"--data-dir"_s}, QStringList{u"--no-such-option"_s}}) {
+  for (const QStringList& args :
+       {QStringList{u"--data-dir"_s}, QStringList{u"--no-such-option"_s}}) {
     const ProcessRun run = runGui(args);
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_NE(run.exitCode, 0);
