@@ -1,3 +1,4 @@
+#include "cli/CheckCommand.h"
 #include "domain/AppInfo.h"
 #include "host/AppDataDir.h"
 #include "host/Migrations.h"
@@ -29,7 +30,10 @@ void printUsage(QTextStream& stream) {
             "\n"
             "commands:\n"
             "  --version   print the application version\n"
-            "  init        open (creating if needed) the database and list its migrations\n";
+            "  init        open (creating if needed) the database and list its migrations\n"
+            "  check [--normalized] FILE\n"
+            "              validate a project JSON file; print OK (or, with --normalized, the\n"
+            "              normalised document) or the validation issues\n";
 }
 
 QString describe(const std::exception& e) {
@@ -87,6 +91,8 @@ int main(int argc, char** argv) {
     }
     if (command == u"init"_s && args.isEmpty())
       return runInit(dataDir);
+    if (command == u"check"_s)
+      return runCheckCommand(args, out(), err());
     if (command == u"--help"_s || command == u"-h"_s) {
       printUsage(out());
       return 0;

@@ -63,4 +63,56 @@ TEST(Cli, ReportsFailuresAndBadArguments) {
   EXPECT_EQ(runCli({u"--data-dir"_s}).exitCode, 2);
 }
 
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  QFile file(dir.filePath(name));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  return file.fileName();
+}
+
+TEST(Cli, CheckReportsAProjectFile) {
+  QTemporaryDir temp;
+  const QByteArray valid =
+      R"({"schemaVersion":1,"id":"p1","name":"  Quán  ","city":"HANOI","journey":"HAS_SHOP",)"
+      R"("lifecycleState":"IDEA","createdAt":"2026-10-09T07:40:48.688Z",)"
+      R"("updatedAt":"2026-10-09T07:40:48.688Z","junk":1})";
+  const QString validPath = writeFile(temp, u"valid.json"_s, valid);
+  const ProcessRun ok = runCli({u"check"_s, validPath});
+  EXPECT_EQ(ok.exitCode, 0);
+  EXPECT_EQ(ok.out, "OK\n");
+
+  const ProcessRun normalized = runCli({u"check"_s, u"--normalized"_s, validPath});
+  EXPECT_EQ(normalized.exitCode, 0);
+  EXPECT_TRUE(normalized.out.startsWith(R"({"schemaVersion":1,"id":"p1","name":"Quán","city")"))
+      << normalized.out.constData();
+  EXPECT_TRUE(normalized.out.endsWith("}}}\n"));
+  EXPECT_EQ(normalized.out.count('\n'), 1);
+  EXPECT_FALSE(normalized.out.contains("junk"));
+
+  QByteArray invalid = valid;
+  invalid.replace(R"("junk":1)", R"("ingredients":[{"id":"a","name":"Sữa","packageSize":1,)"
+                                 R"("packageUnit":"l"},{"id":"a","name":"","packageSize":0,)"
+                                 R"("packageUnit":"l"}])");
+  const ProcessRun bad = runCli({u"check"_s, writeFile(temp, u"bad.json"_s, invalid)});
+  EXPECT_EQ(bad.exitCode, 1);
+  const QList<QByteArray> lines = bad.out.split('\n');
+  ASSERT_EQ(lines.size(), 4) << bad.out.constData();
+  EXPECT_EQ(lines[0], "Project data failed validation");
+  EXPECT_TRUE(lines[1].startsWith("ingredients/1/name\tTOO_SHORT\t")) << lines[1].constData();
+  EXPECT_TRUE(lines[2].startsWith("ingredients/1/packageSize\tOUT_OF_RANGE\t"));
+
+  QByteArray newer = valid;
+  newer.replace(R"("schemaVersion":1)", R"("schemaVersion":3)");
+  const ProcessRun unsupported = runCli({u"check"_s, writeFile(temp, u"new.json"_s, newer)});
+  EXPECT_EQ(unsupported.exitCode, 1);
+  EXPECT_EQ(unsupported.out, "Project schema version 3 is newer than supported version 1\n");
+
+  const ProcessRun notJson =
+      runCli({u"check"_s, writeFile(temp, u"x.json"_s, QByteArray("{\"schemaVersion\":"))});
+  EXPECT_EQ(notJson.exitCode, 2);
+  EXPECT_TRUE(notJson.err.contains("is not JSON")) << notJson.err.constData();
+  EXPECT_EQ(runCli({u"check"_s, temp.filePath(u"missing.json"_s)}).exitCode, 2);
+  EXPECT_EQ(runCli({u"check"_s}).exitCode, 2);
+}
+
 }  // namespace
