@@ -23,8 +23,7 @@ int nestingDepth(std::string_view text, int stopAt) {
       inString = true;
     } else if (c == '[' || c == '{') {
       deepest = std::max(deepest, ++depth);
-      if (deepest > stopAt)
-        return deepest;
+      if (deepest > stopAt) return deepest;
     } else if (c == ']' || c == '}') {
       --depth;
     }
@@ -37,8 +36,7 @@ int nestingDepth(std::string_view text, int stopAt) {
 std::optional<Json> parseJsonText(std::string_view text, QString* error,
                                   const JsonInputLimits& limits) {
   const auto refuse = [error](QString message) {
-    if (error)
-      *error = std::move(message);
+    if (error) *error = std::move(message);
     return std::nullopt;
   };
   if (text.size() > limits.maxBytes) {

@@ -10,8 +10,7 @@ using namespace Qt::StringLiterals;
 namespace brelmora {
 
 QString AppDataDir::path() const {
-  if (!override_.isEmpty())
-    return QDir(override_).absolutePath();
+  if (!override_.isEmpty()) return QDir(override_).absolutePath();
   // GenericDataLocation is the user's roaming data root on desktop platforms (XDG data home on
   // Linux); the application's own sub-folder is named after its identifier.
   const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

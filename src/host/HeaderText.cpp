@@ -10,12 +10,9 @@ namespace brelmora {
 namespace {
 
 int hexValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
 
@@ -46,18 +43,15 @@ QByteArray percentDecode(const QByteArray& value) {
 
 QString readHeaderText(const HostRequest& request, const QByteArray& name) {
   const std::optional<QByteArray> raw = request.header(name);
-  if (!raw)
-    throw badRequest(u"Thiếu thông tin yêu cầu."_s);
+  if (!raw) throw badRequest(u"Thiếu thông tin yêu cầu."_s);
   for (const char c : *raw) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte != '\t' && (byte < 32 || byte > 126))
-      throw badRequest(u"Thiếu thông tin yêu cầu."_s);
+    if (byte != '\t' && (byte < 32 || byte > 126)) throw badRequest(u"Thiếu thông tin yêu cầu."_s);
   }
   const QByteArray decoded = percentDecode(*raw);
   QStringDecoder toUtf16(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = toUtf16.decode(decoded);
-  if (toUtf16.hasError())
-    throw badRequest(u"Thông tin yêu cầu không hợp lệ."_s);
+  if (toUtf16.hasError()) throw badRequest(u"Thông tin yêu cầu không hợp lệ."_s);
   return text;
 }
 

@@ -5,8 +5,7 @@ using namespace Qt::StringLiterals;
 namespace brelmora {
 
 IoFailureKind classifyIoFailure(const std::error_code& error) {
-  if (error == std::errc::no_such_file_or_directory)
-    return IoFailureKind::NotFound;
+  if (error == std::errc::no_such_file_or_directory) return IoFailureKind::NotFound;
   if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
     return IoFailureKind::PermissionDenied;
   }

@@ -17,8 +17,7 @@ QStringList dialogFilterTexts(const QList<FileFilter>& filters) {
 }
 
 bool isExternalLink(const QUrl& url) {
-  if (!url.isValid())
-    return false;
+  if (!url.isValid()) return false;
   const QString scheme = url.scheme().toLower();
   return scheme == u"http"_s || scheme == u"https"_s || scheme == u"mailto"_s || scheme == u"tel"_s;
 }

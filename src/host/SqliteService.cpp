@@ -27,8 +27,7 @@ void ensureFolder(const QString& path) {
   if (!error && !std::filesystem::is_directory(folder, error)) {
     error = std::make_error_code(std::errc::not_a_directory);
   }
-  if (error)
-    throw ioFailure(u"Không tạo được thư mục dữ liệu của ứng dụng"_s, error);
+  if (error) throw ioFailure(u"Không tạo được thư mục dữ liệu của ứng dụng"_s, error);
 }
 
 }  // namespace
@@ -55,8 +54,10 @@ std::shared_ptr<SqlConnection> SqliteService::load(const QString& connectionText
   bool owner = false;
   {
     std::lock_guard lock(mutex_);
-    if (auto it = opened_.constFind(connectionText); it != opened_.cend())
-      return it->connection;
+    if (auto it = opened_.find(connectionText); it != opened_.end()) {
+      if (!it->connection->isStale()) return it->connection;
+      opened_.erase(it);
+    }
     if (auto it = pending_.constFind(connectionText); it != pending_.cend()) {
       outcome = *it;
     } else {
@@ -93,7 +94,8 @@ SqliteService::Opened SqliteService::open(const QString& connectionText,
   }
   const QString folder = dataDir_.path();
   ensureFolder(folder);
-  auto connection = std::make_shared<SqliteConnection>(QDir(folder).filePath(fileName));
+  auto connection =
+      std::make_shared<SqliteConnection>(QDir(folder).filePath(fileName), busyTimeoutMs_);
   QList<MigrationOutcome> outcomes = applyMigrations(*connection, migrations);
   return Opened{std::move(connection), std::move(outcomes)};
 }
@@ -117,8 +119,7 @@ QList<MigrationOutcome> applyMigrations(SqliteConnection& connection,
 
   const auto findMigration = [&list](qint64 version) -> const Migration* {
     for (const Migration& m : list) {
-      if (m.version == version)
-        return &m;
+      if (m.version == version) return &m;
     }
     return nullptr;
   };

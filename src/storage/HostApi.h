@@ -56,8 +56,7 @@ struct HostRequest {
   }
   std::optional<QByteArray> header(const QByteArray& name) const {
     auto it = headers.constFind(name.toLower());
-    if (it == headers.cend())
-      return std::nullopt;
+    if (it == headers.cend()) return std::nullopt;
     return *it;
   }
 };

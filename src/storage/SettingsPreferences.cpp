@@ -21,11 +21,9 @@ std::unique_ptr<SettingsPreferences> SettingsPreferences::atFile(const QString& 
 SettingsPreferences::~SettingsPreferences() = default;
 
 std::optional<QString> SettingsPreferences::value(const QString& key) const {
-  if (settings_->status() != QSettings::NoError)
-    return std::nullopt;
+  if (settings_->status() != QSettings::NoError) return std::nullopt;
   const QVariant v = settings_->value(key);
-  if (!v.isValid() || v.typeId() != QMetaType::QString)
-    return std::nullopt;
+  if (!v.isValid() || v.typeId() != QMetaType::QString) return std::nullopt;
   return v.toString();
 }
 

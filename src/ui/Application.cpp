@@ -2,11 +2,12 @@
 
 #include "domain/AppInfo.h"
 #include "host/AppDataDir.h"
+#include "storage/ProjectProvider.h"
 #include "ui/HostServices.h"
+#include "ui/UiServices.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,8 +24,8 @@ namespace {
 // Reports the window once the shell has painted, then closes it (start-up tests, benchmarks).
 class StartReporter : public QObject {
  public:
-  StartReporter(MainWindow* window, QString dataDir, int exitAfterMs)
-      : QObject(window), window_(window), dataDir_(std::move(dataDir)), delay_(exitAfterMs) {}
+  StartReporter(MainWindow* window, int exitAfterMs)
+      : QObject(window), window_(window), delay_(exitAfterMs) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!done_ && event->type() == QEvent::Paint && watched == window_->shell()) {
@@ -42,7 +43,6 @@ class StartReporter : public QObject {
         {u"height"_s, window_->height()},
         {u"minimumWidth"_s, window_->minimumWidth()},
         {u"minimumHeight"_s, window_->minimumHeight()},
-        {u"dataDirExists"_s, !dataDir_.isEmpty() && QDir(dataDir_).exists()},
     };
     std::fputs(QJsonDocument(info).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
     std::fflush(stdout);
@@ -50,7 +50,6 @@ class StartReporter : public QObject {
   }
 
   MainWindow* window_;
-  QString dataDir_;
   int delay_;
   bool done_ = false;
 };
@@ -71,13 +70,11 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
       options.dataDir = takeValue();
     } else if (arg.startsWith(u"--data-dir="_s)) {
       options.dataDir = arg.mid(11);
-      if (options.dataDir.isEmpty())
-        throw StartupError("option --data-dir needs a value");
+      if (options.dataDir.isEmpty()) throw StartupError("option --data-dir needs a value");
     } else if (arg == u"--exit-after-start"_s) {
       bool ok = false;
       const int ms = takeValue().toInt(&ok);
-      if (!ok || ms < 0)
-        throw StartupError("option --exit-after-start needs milliseconds");
+      if (!ok || ms < 0) throw StartupError("option --exit-after-start needs milliseconds");
       options.exitAfterStartMs = ms;
     } else {
       throw StartupError("unknown argument " + arg.toStdString());
@@ -95,24 +92,23 @@ int runApplication(int& argc, char** argv) {
   const StartupOptions options = parseStartupOptions(QApplication::arguments());
   HostServices host(options.dataDir.isEmpty() ? AppDataDir() : AppDataDir(options.dataDir));
 
+  // Declared before the window so that screens are destroyed before the services they read.
+  std::unique_ptr<UiServices> services;
   MainWindow window;
   host.setParentWindow(&window);
   window.show();
 
-  // The user-interface services are built once the window is up, so "Đang mở…" paints first.
-  QTimer::singleShot(0, &window, [&window, &host, &options] {
+  // The user-interface services are built once the window is up, so "Đang mở…" paints first;
+  // then the shell appears and the project provider begins its first load.
+  QTimer::singleShot(0, &window, [&window, &host, &options, &services] {
+    services = std::make_unique<UiServices>(host);
     auto* shell = new QWidget;
     shell->setObjectName(u"shell"_s);
     if (options.exitAfterStartMs) {
-      QString dataDir;
-      try {
-        dataDir = host.dataDir().path();
-      } catch (const std::exception&) {
-        // No data folder can be determined: the report says it does not exist.
-      }
-      shell->installEventFilter(new StartReporter(&window, dataDir, *options.exitAfterStartMs));
+      shell->installEventFilter(new StartReporter(&window, *options.exitAfterStartMs));
     }
     window.showShell(shell);
+    services->provider().start();
   });
   return QApplication::exec();
 }

@@ -1,3 +1,4 @@
+#include "host/SqliteConnection.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -48,6 +49,69 @@ TEST(Cli, InitCreatesTheDatabaseOnceAndThenAppliesNothing) {
             "2 create document vault index: already present\n");
 }
 
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  QFile f(dir.filePath(name));
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  return f.fileName();
+}
+
+QByteArray projectJson(const char* id, const char* name, const char* stage, const char* updatedAt) {
+  return QByteArray(R"({"schemaVersion":1,"id":")") + id + R"(","name":")" + name +
+         R"(","city":"HANOI","journey":"NO_SHOP_YET","lifecycleState":")" + stage +
+         R"(","createdAt":"2026-01-01T00:00:00Z","updatedAt":")" + updatedAt + R"("})";
+}
+
+TEST(Cli, AddsProjectsAndListsThemNewestFirst) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath(u"d"_s);
+  const QString a = writeFile(
+      temp, u"a.json"_s, projectJson("p-a", "Quán Phố Cổ", "IDEA", "2026-03-01T00:00:00.000Z"));
+  const QString b =
+      writeFile(temp, u"b.json"_s,
+                projectJson("p-b", "Cà phê Tây Hồ", "LEASE_SIGNED", "2026-05-01T00:00:00.000Z"));
+
+  ProcessRun added = runCli({u"--data-dir"_s, dataDir, u"add"_s, a});
+  EXPECT_EQ(added.exitCode, 0) << added.err.constData();
+  EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"add"_s, b}).exitCode, 0);
+
+  const ProcessRun listed = runCli({u"--data-dir"_s, dataDir, u"list"_s});
+  EXPECT_EQ(listed.exitCode, 0);
+  EXPECT_EQ(QString::fromUtf8(listed.out),
+            u"p-b\tCà phê Tây Hồ\tĐã ký thuê\t2026-05-01T00:00:00.000Z\n"
+            "p-a\tQuán Phố Cổ\tÝ tưởng\t2026-03-01T00:00:00.000Z\n"_s);
+  EXPECT_TRUE(listed.err.isEmpty());
+
+  // A second add of the same id, an invalid document and a file that is not JSON.
+  const ProcessRun again = runCli({u"--data-dir"_s, dataDir, u"add"_s, a});
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_TRUE(again.err.contains("Project p-a already exists")) << again.err.constData();
+  const QString blank =
+      writeFile(temp, u"c.json"_s, projectJson("p-c", " ", "IDEA", "2026-03-01T00:00:00Z"));
+  const ProcessRun invalid = runCli({u"--data-dir"_s, dataDir, u"add"_s, blank});
+  EXPECT_EQ(invalid.exitCode, 1);
+  EXPECT_TRUE(invalid.err.contains("Project data failed validation")) << invalid.err.constData();
+  EXPECT_TRUE(invalid.err.contains("\nname\t")) << invalid.err.constData();
+  const QString junk = writeFile(temp, u"d.json"_s, "{\"schemaVersion\":");
+  EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"add"_s, junk}).exitCode, 2);
+  EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"add"_s, temp.filePath(u"none.json"_s)}).exitCode,
+            2);
+  EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"list"_s}).out.count('\n'), 2);
+}
+
+TEST(Cli, ListReportsUnreadableRowsWithoutFailing) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath(u"d"_s);
+  ASSERT_EQ(runCli({u"--data-dir"_s, dataDir, u"init"_s}).exitCode, 0);
+  brelmora::SqliteConnection(QDir(dataDir).filePath(u"brelmora.db"_s))
+      .execute(u"INSERT INTO projects VALUES ('bad','x','NO_SHOP_YET','IDEA',1,'t','{oops')"_s);
+
+  const ProcessRun listed = runCli({u"--data-dir"_s, dataDir, u"list"_s});
+  EXPECT_EQ(listed.exitCode, 0);
+  EXPECT_TRUE(listed.out.isEmpty());
+  EXPECT_TRUE(listed.err.contains("Stored project bad is unreadable")) << listed.err.constData();
+}
+
 TEST(Cli, ReportsFailuresAndBadArguments) {
   QTemporaryDir temp;
   QFile blocker(temp.filePath(u"file"_s));
@@ -61,13 +125,6 @@ TEST(Cli, ReportsFailuresAndBadArguments) {
   EXPECT_EQ(runCli({}).exitCode, 2);
   EXPECT_EQ(runCli({u"frobnicate"_s}).exitCode, 2);
   EXPECT_EQ(runCli({u"--data-dir"_s}).exitCode, 2);
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-  QFile file(dir.filePath(name));
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-  return file.fileName();
 }
 
 TEST(Cli, CheckReportsAProjectFile) {

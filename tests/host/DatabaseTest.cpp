@@ -198,8 +198,7 @@ TEST_F(DatabaseTest, AFailedLoadReachesEveryWaiterAndIsForgotten) {
       try {
         s->load(kConnection);
       } catch (const HostError& e) {
-        if (e.code() == u"IO_ERROR"_s)
-          ++failures;
+        if (e.code() == u"IO_ERROR"_s) ++failures;
       }
     });
   }
@@ -249,6 +248,37 @@ TEST_F(DatabaseTest, StatementsBindPositionallyAndReturnTypedRows) {
   EXPECT_THROW(db->execute(u"SELECT 1; DROP TABLE t"_s), DatabaseError);
   EXPECT_THROW(db->execute(u"INSERT INTO missing VALUES (1)"_s), DatabaseError);
   EXPECT_EQ(db->select(u"SELECT count(*) AS n FROM t"_s)[0][u"n"_s].toLongLong(), 2);
+}
+
+TEST_F(DatabaseTest, ARemovedDatabaseFileFailsStatementsThenIsOpenedAgain) {
+  auto s = service();
+  auto db = s->load(kConnection);
+  db->execute(u"INSERT INTO projects VALUES ('p','n','j','s',1,'t','{}')"_s);
+  for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s})
+    QFile::remove(dbPath() + suffix);
+
+  // Writing on would reach a file nobody can open again: refuse instead of pretending to save.
+  EXPECT_THROW(db->execute(u"UPDATE projects SET name = 'm'"_s), DatabaseError);
+  EXPECT_THROW(db->select(u"SELECT 1"_s), DatabaseError);
+
+  auto reopened = s->load(kConnection);
+  EXPECT_NE(reopened, db);
+  EXPECT_TRUE(QFile::exists(dbPath()));
+  EXPECT_EQ(reopened->select(u"SELECT count(*) AS n FROM projects"_s)[0][u"n"_s].toLongLong(), 0);
+}
+
+TEST_F(DatabaseTest, AWriteLockHeldElsewhereFailsTheWriteUntilItIsReleased) {
+  auto s = service();
+  s->setBusyTimeout(50);
+  auto db = s->load(kConnection);
+  SqliteConnection other(dbPath());
+  other.executeScript(u"BEGIN IMMEDIATE"_s);
+  EXPECT_THROW(db->execute(u"INSERT INTO projects VALUES ('p','n','j','s',1,'t','{}')"_s),
+               DatabaseError);
+  // Readers are not blocked by a writer.
+  EXPECT_EQ(db->select(u"SELECT count(*) AS n FROM projects"_s)[0][u"n"_s].toLongLong(), 0);
+  other.executeScript(u"ROLLBACK"_s);
+  EXPECT_EQ(db->execute(u"INSERT INTO projects VALUES ('p','n','j','s',1,'t','{}')"_s), 1);
 }
 
 TEST_F(DatabaseTest, UsesDurableWriteAheadLogging) {

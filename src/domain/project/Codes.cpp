@@ -8,8 +8,7 @@ CodeList::CodeList(std::initializer_list<CodeEntry> entries) : entries_(entries)
 
 qsizetype CodeList::indexOf(QStringView code) const {
   for (qsizetype i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].code == code)
-      return i;
+    if (entries_[i].code == code) return i;
   }
   return -1;
 }
@@ -22,14 +21,12 @@ QString CodeList::label(QStringView code) const {
 const QString* CodeList::match(std::string_view utf8) const {
   for (const CodeEntry& e : entries_) {
     const QString& c = e.code;
-    if (c.size() != qsizetype(utf8.size()))
-      continue;
+    if (c.size() != qsizetype(utf8.size())) continue;
     bool same = true;
     for (qsizetype i = 0; i < c.size() && same; ++i) {
       same = c[i].unicode() == static_cast<unsigned char>(utf8[std::size_t(i)]);
     }
-    if (same)
-      return &c;
+    if (same) return &c;
   }
   return nullptr;
 }

@@ -14,8 +14,7 @@ using KeyedMap = QList<std::pair<QString, V>>;
 template <class V>
 const V* findKey(const KeyedMap<V>& map, QStringView key) {
   for (const auto& entry : map) {
-    if (entry.first == key)
-      return &entry.second;
+    if (entry.first == key) return &entry.second;
   }
   return nullptr;
 }

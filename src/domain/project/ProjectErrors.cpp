@@ -11,8 +11,7 @@ namespace {
 
 // Whole numbers as JavaScript prints them: plain digits below 1e21, exponent form above.
 QString wholeNumberText(double n) {
-  if (std::fabs(n) < 1e21)
-    return QString::number(n, 'f', 0);
+  if (std::fabs(n) < 1e21) return QString::number(n, 'f', 0);
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
   return QString::fromLatin1(buffer, result.ptr - buffer);
@@ -23,8 +22,7 @@ QString wholeNumberText(double n) {
 QString ValidationIssue::pathText() const {
   QString text;
   for (const IssuePathElement& element : path) {
-    if (!text.isEmpty())
-      text += u'/';
+    if (!text.isEmpty()) text += u'/';
     if (const auto* name = std::get_if<QString>(&element)) {
       text += *name;
     } else {

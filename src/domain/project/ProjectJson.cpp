@@ -49,8 +49,7 @@ void reportDuplicateIds(const QList<T>& items, std::string_view listName, Ctx& c
 template <class T>
 bool hasId(const QList<T>& items, const QString& id) {
   for (const T& item : items) {
-    if (item.id == id)
-      return true;
+    if (item.id == id) return true;
   }
   return false;
 }
@@ -85,8 +84,7 @@ Project validate(const Json& document, Ctx& ctx) {
   Project project;
   readRecord(document, project, ctx);
   // Rules across sections hold only for a document whose every field is valid.
-  if (ctx.issueCount() == 0)
-    checkCrossSection(project, ctx);
+  if (ctx.issueCount() == 0) checkCrossSection(project, ctx);
   return project;
 }
 
@@ -107,8 +105,7 @@ namespace {
 // The schema version as a whole number >= 1, or nothing.
 std::optional<double> readSchemaVersion(const Json& document) {
   const auto found = document.find("schemaVersion");
-  if (found == document.end() || !found->is_number())
-    return std::nullopt;
+  if (found == document.end() || !found->is_number()) return std::nullopt;
   const double version = found->get<double>();
   if (!std::isfinite(version) || std::floor(version) != version || version < 1) {
     return std::nullopt;
@@ -119,11 +116,9 @@ std::optional<double> readSchemaVersion(const Json& document) {
 }  // namespace
 
 Project parseProject(const Json& document) {
-  if (!document.is_object())
-    throw ProjectValidationError(u"Project data must be an object"_s);
+  if (!document.is_object()) throw ProjectValidationError(u"Project data must be an object"_s);
   const std::optional<double> version = readSchemaVersion(document);
-  if (!version)
-    throw ProjectValidationError(u"Project data has no valid schemaVersion"_s);
+  if (!version) throw ProjectValidationError(u"Project data has no valid schemaVersion"_s);
   if (*version > kProjectSchemaVersion) {
     throw UnsupportedSchemaVersionError(*version, kProjectSchemaVersion);
   }
@@ -159,8 +154,7 @@ Project normalizeProject(const Json& document) {
     throw ProjectNormalizationError(ctx.takeIssues());
   }
   Project project = schema::validate(document, ctx);
-  if (ctx.issueCount() > 0)
-    throw ProjectNormalizationError(ctx.takeIssues());
+  if (ctx.issueCount() > 0) throw ProjectNormalizationError(ctx.takeIssues());
   return project;
 }
 

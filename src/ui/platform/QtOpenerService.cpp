@@ -16,8 +16,7 @@ bool QtOpenerService::revealPath(const QString& path) {
 }
 
 bool QtOpenerService::openLink(const QUrl& url) {
-  if (!isExternalLink(url))
-    return false;
+  if (!isExternalLink(url)) return false;
   return QDesktopServices::openUrl(url);
 }
 

@@ -5,16 +5,14 @@ namespace brelmora::schema {
 namespace {
 
 QString boundText(double value) {
-  if (std::isinf(value))
-    return value > 0 ? u"∞"_s : u"-∞"_s;
+  if (std::isinf(value)) return value > 0 ? u"∞"_s : u"-∞"_s;
   return QString::number(value, 'g', 17);
 }
 
 }  // namespace
 
 QString describeLength(qsizetype min, qsizetype max) {
-  if (max < 0)
-    return u"At least %1 characters"_s.arg(min);
+  if (max < 0) return u"At least %1 characters"_s.arg(min);
   return u"Between %1 and %2 characters"_s.arg(min).arg(max);
 }
 
@@ -27,26 +25,21 @@ IntCheck readInteger(const Json& j, qint64 min, qint64 max, qint64& out) {
   switch (j.type()) {
     case Json::value_t::number_integer: {
       const qint64 value = *j.get_ptr<const Json::number_integer_t*>();
-      if (value < min || value > max)
-        return IntCheck::OutOfRange;
+      if (value < min || value > max) return IntCheck::OutOfRange;
       out = value;
       return IntCheck::Ok;
     }
     case Json::value_t::number_unsigned: {
       const auto value = *j.get_ptr<const Json::number_unsigned_t*>();
-      if (max < 0 || value > quint64(max) || qint64(value) < min)
-        return IntCheck::OutOfRange;
+      if (max < 0 || value > quint64(max) || qint64(value) < min) return IntCheck::OutOfRange;
       out = qint64(value);
       return IntCheck::Ok;
     }
     case Json::value_t::number_float: {
       const double value = *j.get_ptr<const Json::number_float_t*>();
-      if (!std::isfinite(value))
-        return IntCheck::NotFinite;
-      if (std::floor(value) != value)
-        return IntCheck::NotInteger;
-      if (value < double(min) || value > double(max))
-        return IntCheck::OutOfRange;
+      if (!std::isfinite(value)) return IntCheck::NotFinite;
+      if (std::floor(value) != value) return IntCheck::NotInteger;
+      if (value < double(min) || value > double(max)) return IntCheck::OutOfRange;
       out = qint64(value);
       return IntCheck::Ok;
     }

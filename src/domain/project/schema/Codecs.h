@@ -37,8 +37,7 @@ struct TextRule {
       return false;
     }
     Value value = textFromJson(*text);
-    if (trim)
-      value = trimText(value);
+    if (trim) value = trimText(value);
     if (value.size() < min || (max >= 0 && value.size() > max)) {
       ctx.fail(value.size() < min ? u"TOO_SHORT"_s : u"TOO_LONG"_s, describeLength(min, max));
       return false;
@@ -192,8 +191,7 @@ struct Plain {
 
   void read(const Json* j, Value& out, Ctx& ctx) const {
     if (!j) {
-      if (required)
-        ctx.fail(u"REQUIRED"_s, u"Required"_s);
+      if (required) ctx.fail(u"REQUIRED"_s, u"Required"_s);
     } else if (j->is_null()) {
       ctx.fail(u"INVALID_TYPE"_s, u"Must not be null"_s);
     } else {
@@ -216,8 +214,7 @@ struct Nullable {
       return;
     }
     typename Rule::Value value{};
-    if (rule.read(*j, value, ctx))
-      out = std::move(value);
+    if (rule.read(*j, value, ctx)) out = std::move(value);
   }
   void write(const Value& v, TextSink& s) const {
     if (v) {

@@ -85,8 +85,7 @@ void readRecord(const Json& object, R& out, Ctx& ctx) {
   readFields(present, out, ctx, std::make_index_sequence<n>{});
   // Rules across the fields of one record run only when each field is valid.
   if constexpr (requires { Schema<R>::check(out, ctx); }) {
-    if (ctx.issueCount() == issuesBefore)
-      Schema<R>::check(out, ctx);
+    if (ctx.issueCount() == issuesBefore) Schema<R>::check(out, ctx);
   }
 }
 
@@ -98,8 +97,7 @@ void writeRecord(const R& value, TextSink& sink) {
       [&](const auto&... f) {
         (
             [&] {
-              if (!first)
-                sink.raw(',');
+              if (!first) sink.raw(',');
               first = false;
               sink.raw('"');
               sink.raw(f.name);
@@ -147,8 +145,7 @@ struct RecordOf {
   }
   void read(const Json* j, Value& out, Ctx& ctx) const {
     if (!j) {
-      if (required)
-        ctx.fail(u"REQUIRED"_s, u"Required"_s);
+      if (required) ctx.fail(u"REQUIRED"_s, u"Required"_s);
       return;
     }
     readValue(*j, out, ctx);
@@ -163,11 +160,9 @@ struct NullableRecord {
 
   void read(const Json* j, Value& out, Ctx& ctx) const {
     out.reset();
-    if (!j || j->is_null())
-      return;
+    if (!j || j->is_null()) return;
     R value;
-    if (RecordOf<R>{}.readValue(*j, value, ctx))
-      out = std::move(value);
+    if (RecordOf<R>{}.readValue(*j, value, ctx)) out = std::move(value);
   }
   void write(const Value& v, TextSink& s) const {
     if (v) {
@@ -187,8 +182,7 @@ struct ListOf {
   qsizetype maxItems = -1;
 
   void read(const Json* j, Value& out, Ctx& ctx) const {
-    if (!j)
-      return;
+    if (!j) return;
     const auto* items = j->get_ptr<const Json::array_t*>();
     if (!items) {
       ctx.fail(u"INVALID_TYPE"_s, u"Expected a list"_s);
@@ -209,8 +203,7 @@ struct ListOf {
   void write(const Value& v, TextSink& s) const {
     s.raw('[');
     for (qsizetype i = 0; i < v.size(); ++i) {
-      if (i)
-        s.raw(',');
+      if (i) s.raw(',');
       element.write(v[i], s);
     }
     s.raw(']');
@@ -244,8 +237,7 @@ struct MapOf {
   C element;
 
   void read(const Json* j, Value& out, Ctx& ctx) const {
-    if (!j)
-      return;
+    if (!j) return;
     const auto* members = j->get_ptr<const Json::object_t*>();
     if (!members) {
       ctx.fail(u"INVALID_TYPE"_s, u"Expected an object"_s);
@@ -267,8 +259,7 @@ struct MapOf {
   void write(const Value& v, TextSink& s) const {
     s.raw('{');
     for (qsizetype i = 0; i < v.size(); ++i) {
-      if (i)
-        s.raw(',');
+      if (i) s.raw(',');
       s.string(v[i].first);
       s.raw(':');
       element.write(v[i].second, s);

@@ -49,13 +49,11 @@ bool isTrimSpace(char16_t c) {
 }
 
 bool digits(std::string_view text, std::size_t from, std::size_t count, int& value) {
-  if (from + count > text.size())
-    return false;
+  if (from + count > text.size()) return false;
   value = 0;
   for (std::size_t i = from; i < from + count; ++i) {
     const char c = text[i];
-    if (c < '0' || c > '9')
-      return false;
+    if (c < '0' || c > '9') return false;
     value = value * 10 + (c - '0');
   }
   return true;
@@ -75,8 +73,7 @@ bool datePart(std::string_view text) {
     return false;
   }
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1)
-    return false;
+  if (month < 1 || month > 12 || day < 1) return false;
   const int limit = month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
   return day <= limit;
 }
@@ -160,8 +157,7 @@ void TextSink::string(QStringView text) {
 }
 
 Json numberJson(double value) {
-  if (isExactWhole(value))
-    return Json(qint64(value));
+  if (isExactWhole(value)) return Json(qint64(value));
   return Json(value);
 }
 
@@ -187,8 +183,7 @@ QString trimText(const QString& text) {
     ++begin;
   while (end > begin && isTrimSpace(text[end - 1].unicode()))
     --end;
-  if (begin == 0 && end == text.size())
-    return text;
+  if (begin == 0 && end == text.size()) return text;
   return text.sliced(begin, end - begin);
 }
 
@@ -198,30 +193,21 @@ bool isCalendarDate(std::string_view text) {
 
 bool isTimestamp(std::string_view text) {
   int value = 0;
-  if (!datePart(text) || text.size() < 20 || text[10] != 'T')
-    return false;
-  if (!digits(text, 11, 2, value) || value > 23 || text[13] != ':')
-    return false;
-  if (!digits(text, 14, 2, value) || value > 59 || text[16] != ':')
-    return false;
-  if (!digits(text, 17, 2, value) || value > 59)
-    return false;
+  if (!datePart(text) || text.size() < 20 || text[10] != 'T') return false;
+  if (!digits(text, 11, 2, value) || value > 23 || text[13] != ':') return false;
+  if (!digits(text, 14, 2, value) || value > 59 || text[16] != ':') return false;
+  if (!digits(text, 17, 2, value) || value > 59) return false;
   std::size_t i = 19;
   if (text[i] == '.') {
     const std::size_t start = ++i;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9')
       ++i;
-    if (i == start)
-      return false;
+    if (i == start) return false;
   }
-  if (i >= text.size())
-    return false;
-  if (text[i] == 'Z')
-    return i + 1 == text.size();
-  if (text[i] != '+' && text[i] != '-')
-    return false;
-  if (text.size() != i + 6 || text[i + 3] != ':')
-    return false;
+  if (i >= text.size()) return false;
+  if (text[i] == 'Z') return i + 1 == text.size();
+  if (text[i] != '+' && text[i] != '-') return false;
+  if (text.size() != i + 6 || text[i + 3] != ':') return false;
   int hours = 0;
   int minutes = 0;
   return digits(text, i + 1, 2, hours) && hours <= 23 && digits(text, i + 4, 2, minutes) &&
