@@ -199,11 +199,11 @@ struct ListOf {
       return;
     }
     out.clear();
-    out.reserve(qsizetype(items->size()));
+    out.resize(qsizetype(items->size()));
+    auto* values = out.data();
     for (std::size_t i = 0; i < items->size(); ++i) {
       PathScope scope(ctx, qsizetype(i));
-      out.emplace_back();
-      element.read(&(*items)[i], out.back(), ctx);
+      element.read(&(*items)[i], values[i], ctx);
     }
   }
   void write(const Value& v, TextSink& s) const {
