@@ -81,13 +81,7 @@ void readRecord(const Json& object, R& out, Ctx& ctx) {
       hint = i + 1;
     }
   }
-  const qsizetype issuesBefore = ctx.issueCount();
   readFields(present, out, ctx, std::make_index_sequence<n>{});
-  // Rules across the fields of one record run only when each field is valid.
-  if constexpr (requires { Schema<R>::check(out, ctx); }) {
-    if (ctx.issueCount() == issuesBefore)
-      Schema<R>::check(out, ctx);
-  }
 }
 
 template <class R>
