@@ -8,8 +8,9 @@ const RecipeCost* MenuAnalysis::recipeCost(QStringView recipeId) const {
 }
 
 const MenuAnalysisItem* MenuAnalysis::firstItemOf(QStringView recipeId) const {
-  const auto it = firstItemIndex.constFind(recipeId.toString());
-  return it == firstItemIndex.cend() ? nullptr : &items[*it];
+  const auto it = recipeCostIndex.constFind(recipeId.toString());
+  if (it == recipeCostIndex.cend() || firstItemByRecipe[*it] < 0) return nullptr;
+  return &items[firstItemByRecipe[*it]];
 }
 
 const RecipeCost* MenuAnalysis::shownCost(QStringView recipeId) const {
@@ -25,30 +26,30 @@ MenuAnalysis analyzeMenu(const Project& project) {
 
   analysis.recipeCosts.reserve(project.recipes.size());
   analysis.recipeCostIndex.reserve(project.recipes.size());
-  QHash<QString, const Recipe*> recipes;
-  recipes.reserve(project.recipes.size());
   for (const Recipe& recipe : project.recipes) {
-    const qsizetype position = analysis.recipeCosts.size();
     analysis.recipeCosts.append({recipe.id, costRecipe(recipe, std::nullopt, ingredients)});
-    if (!recipes.contains(recipe.id)) {
-      recipes.insert(recipe.id, &recipe);
-      analysis.recipeCostIndex.insert(recipe.id, position);
-    }
   }
+  // recipeCosts runs parallel to the recipes, so one index finds both. Walking backwards lets
+  // the first of duplicated ids win.
+  for (qsizetype i = project.recipes.size() - 1; i >= 0; --i) {
+    analysis.recipeCostIndex.insert(project.recipes[i].id, i);
+  }
+  analysis.firstItemByRecipe.fill(-1, project.recipes.size());
 
   QList<MenuMixInput> sellable;
   QList<const RecipeCost*> sellableCosts;
+  sellable.reserve(project.menuItems.size());
+  sellableCosts.reserve(project.menuItems.size());
   analysis.items.reserve(project.menuItems.size());
   for (const MenuItem& item : project.menuItems) {
     MenuAnalysisItem entry{item, std::nullopt, std::nullopt};
-    if (const Recipe* recipe = recipes.value(item.recipeId, nullptr)) {
-      entry.recipe = *recipe;
+    if (const auto found = analysis.recipeCostIndex.constFind(item.recipeId);
+        found != analysis.recipeCostIndex.cend()) {
+      entry.recipe = project.recipes[*found];
       // The lines were costed above; only the price-dependent figures change.
-      const RecipeCost& base =
-          analysis.recipeCosts[analysis.recipeCostIndex.value(recipe->id)].second;
-      entry.cost = withSellingPrice(base, item.sellingPriceVnd);
-      if (!analysis.firstItemIndex.contains(item.recipeId)) {
-        analysis.firstItemIndex.insert(item.recipeId, analysis.items.size());
+      entry.cost = withSellingPrice(analysis.recipeCosts[*found].second, item.sellingPriceVnd);
+      if (analysis.firstItemByRecipe[*found] < 0) {
+        analysis.firstItemByRecipe[*found] = analysis.items.size();
       }
     }
     analysis.items.append(std::move(entry));

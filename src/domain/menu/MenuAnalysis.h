@@ -33,9 +33,9 @@ struct MenuAnalysis {
   // recipeCosts entry; nullptr for an unknown recipe.
   const RecipeCost* shownCost(QStringView recipeId) const;
 
-  // Lookups by id, built by analyzeMenu; the first of duplicated ids wins.
-  QHash<QString, qsizetype> recipeCostIndex;
-  QHash<QString, qsizetype> firstItemIndex;
+  // Lookups built by analyzeMenu; the first of duplicated ids wins.
+  QHash<QString, qsizetype> recipeCostIndex;  // recipe id -> position
+  QList<qsizetype> firstItemByRecipe;         // by recipe position; -1 when no item names it
 };
 
 // Linear in the lines, ingredients, recipes and menu items. Never throws.

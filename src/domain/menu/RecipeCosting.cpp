@@ -34,7 +34,11 @@ IngredientIndex indexIngredients(const QList<Ingredient>& ingredients) {
   index.reserve(ingredients.size());
   // Walking backwards lets the first of duplicated ids win, as a search from the top would.
   for (qsizetype i = ingredients.size() - 1; i >= 0; --i) {
-    index.insert(ingredients[i].id, &ingredients[i]);
+    const BaseUnitPrice price = pricePerBaseUnit(ingredients[i]);
+    IndexedIngredient entry{&ingredients[i], price.vndPerBaseUnit, -1,
+                            price.error == u"INVALID_PACKAGE"};
+    if (price.ok) entry.family = findUnit(price.baseUnit)->familyIndex;
+    index.insert(ingredients[i].id, entry);
   }
   return index;
 }
@@ -44,17 +48,17 @@ namespace {
 // The code of the first failing check of a line, or an empty text with the exact cost set.
 QString costLine(const RecipeLine& line, const IngredientIndex& ingredients, double& exactCost,
                  double& purchased) {
-  const Ingredient* ingredient = ingredients.value(line.ingredientId, nullptr);
-  if (!ingredient) return u"MISSING_INGREDIENT"_s;
-  const auto base = toBaseQuantity(line.quantity, line.unit);
-  if (!base) return u"INCOMPATIBLE_UNITS"_s;
-  const BaseUnitPrice price = pricePerBaseUnit(*ingredient);
+  const auto found = ingredients.constFind(line.ingredientId);
+  if (found == ingredients.cend()) return u"MISSING_INGREDIENT"_s;
+  const UnitInfo* unit = findUnit(line.unit);
+  if (!unit) return u"INCOMPATIBLE_UNITS"_s;
+  const IndexedIngredient& price = *found;
   // Units are compared only against a known price.
-  if (price.ok && price.baseUnit != base->baseUnit) return u"INCOMPATIBLE_UNITS"_s;
+  if (price.family >= 0 && price.family != unit->familyIndex) return u"INCOMPATIBLE_UNITS"_s;
   if (!(line.quantity > 0) || !std::isfinite(line.quantity)) return u"INVALID_QUANTITY"_s;
   if (!(line.wastePercent >= 0 && line.wastePercent < 100)) return u"INVALID_WASTE"_s;
-  if (!price.ok) return price.error;
-  purchased = base->quantity / (1 - line.wastePercent / 100);
+  if (price.family < 0) return price.invalidPackage ? u"INVALID_PACKAGE"_s : u"MISSING_PRICE"_s;
+  purchased = baseQuantity(line.quantity, *unit) / (1 - line.wastePercent / 100);
   exactCost = purchased * price.vndPerBaseUnit;
   return {};
 }
@@ -72,6 +76,7 @@ RecipeCost costRecipe(const Recipe& recipe, std::optional<qint64> sellingPriceVn
     double purchased = 0;
     const QString code = costLine(line, ingredients, exactCost, purchased);
     if (!code.isEmpty()) {
+      if (cost.lineErrors.isEmpty()) cost.lineErrors.reserve(recipe.lines.size() - i);
       cost.lineErrors.append({int(i), line.ingredientId, code});
       continue;
     }

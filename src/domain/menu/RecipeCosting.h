@@ -48,8 +48,17 @@ struct RecipeCost {
   QList<LineError> lineErrors;
 };
 
+// An ingredient with its price per base unit, worked out once for all the lines using it.
+// Kept small: the costing looks one up for every line.
+struct IndexedIngredient {
+  const Ingredient* ingredient = nullptr;
+  double vndPerBaseUnit = 0;
+  int family = -1;              // familyIndex of the package unit when the price is ok, else -1
+  bool invalidPackage = false;  // when not ok: INVALID_PACKAGE rather than MISSING_PRICE
+};
+
 // Ingredients by id; the first of duplicated ids wins. Points into the list it was built from.
-using IngredientIndex = QHash<QString, const Ingredient*>;
+using IngredientIndex = QHash<QString, IndexedIngredient>;
 IngredientIndex indexIngredients(const QList<Ingredient>& ingredients);
 
 // Costs a recipe against a selling price (or none). Never throws: uncostable lines become

@@ -13,6 +13,8 @@ struct UnitInfo {
   QString family;  // MASS, VOLUME or COUNT
   double factor = 1;
   QString label;
+  QString baseUnit;     // the family's base unit
+  int familyIndex = 0;  // position of the family among MASS, VOLUME, COUNT: a cheap comparison
 };
 
 // The units in display order: g, kg, ml, l, pcs.
@@ -32,6 +34,9 @@ struct BaseQuantity {
   QString baseUnit;
   double quantity = 0;  // rounded to 9 decimals
 };
+
+// A quantity of a known unit in its family's base unit, rounded to 9 decimals.
+double baseQuantity(double quantity, const UnitInfo& unit);
 
 // A quantity in its family's base unit; nullopt for an unknown unit. Non-finite quantities pass
 // through unchanged, so callers check them.
