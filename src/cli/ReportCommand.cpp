@@ -6,6 +6,8 @@
 #include "domain/Time.h"
 #include "domain/dashboard/Dashboard.h"
 #include "domain/gates/GateEvaluation.h"
+#include "domain/menu/MenuAnalysis.h"
+#include "domain/menu/MenuJson.h"
 #include "domain/project/ProjectErrors.h"
 #include "domain/project/ProjectJson.h"
 #include "storage/ProjectStore.h"
@@ -131,6 +133,7 @@ const QList<ReportSection>& reportSections() {
          return gatesJson(passedIncompleteGates(c.gates, c.project.lifecycleState));
        }},
       {"dashboard", dashboardJson},
+      {"menu", [](const ReportContext& c) { return menuAnalysisToJson(analyzeMenu(c.project)); }},
   };
   return sections;
 }

@@ -120,6 +120,38 @@ TEST(GatesTest, FounderAndTaskRulesRecogniseProjectData) {
   }
 }
 
+TEST(GatesTest, MenuRulesCompleteTheirItemsFromTheCostedMenu) {
+  Project project = bareProject();
+  const GateItem& costing = *findGateItem(u"soft-opening.menu-costing"_s);
+  const GateItem& recipes = *findGateItem(u"soft-opening.standard-recipes"_s);
+  EXPECT_FALSE(evaluateGateItem(costing, project).complete);
+  EXPECT_FALSE(evaluateGateItem(recipes, project).complete);
+
+  Ingredient milk;
+  milk.id = u"milk"_s;
+  milk.name = u"Sữa"_s;
+  milk.packageSize = 1;
+  milk.packageUnit = u"l"_s;
+  milk.purchasePriceVnd = 32000;
+  Recipe latte;
+  latte.id = u"latte"_s;
+  latte.name = u"Latte"_s;
+  latte.lines = {RecipeLine{u"milk"_s, 150, u"ml"_s, 0}};
+  project.ingredients = {milk};
+  project.recipes = {latte};
+  project.menuItems = {MenuItem{u"m1"_s, u"latte"_s, 45000, std::nullopt, true}};
+
+  const EvaluatedItem costed = evaluateGateItem(costing, project);
+  EXPECT_TRUE(costed.complete);
+  EXPECT_EQ(costed.evidence.source, u"PROJECT_DATA"_s);
+  EXPECT_EQ(costed.evidence.provenance, u"ESTIMATE"_s);
+  EXPECT_TRUE(evaluateGateItem(recipes, project).complete);
+
+  // A line pointing at a deleted ingredient leaves the recipes unfinished.
+  project.recipes[0].lines.append(RecipeLine{u"gone"_s, 10, u"g"_s, 0});
+  EXPECT_FALSE(evaluateGateItem(recipes, project).complete);
+}
+
 TEST(GatesTest, RuleWinsOverHandMarkWhichReturnsWhenDataNoLongerSatisfiesIt) {
   FixedClock clock(QDateTime::fromString(u"2026-10-09T07:40:48.688Z"_s, Qt::ISODateWithMs));
   Project project = markChecklistItem(bareProject(), u"concept.business-model"_s,

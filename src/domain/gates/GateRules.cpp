@@ -1,5 +1,7 @@
 #include "domain/gates/GateRules.h"
 
+#include "domain/menu/MenuGateRules.h"
+
 using namespace Qt::StringLiterals;
 
 namespace brelmora {
@@ -45,6 +47,12 @@ std::map<QString, GateRule> buildRules() {
   rules[u"soft-opening.equipment-commissioned"_s] = taskDone(u"equipment.commission"_s);
   rules[u"soft-opening.pos-ready"_s] = taskDone(u"pos.setup"_s);
   rules[u"soft-opening.opening-inventory"_s] = taskDone(u"suppliers.opening-order"_s);
+  rules[u"soft-opening.menu-costing"_s] = [](const GateRuleContext& c) {
+    return menuCostingRule(c.menu());
+  };
+  rules[u"soft-opening.standard-recipes"_s] = [](const GateRuleContext& c) {
+    return standardRecipesRule(c.menu());
+  };
   // The staffing half (training "opening-closing") joins it with the staffing workbook.
   rules[u"soft-opening.sops"_s] = taskDone(u"training.sops"_s);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/gates/RuleOutcome.h"
+#include "domain/menu/MenuAnalysis.h"
 #include "domain/project/Project.h"
 
 #include <QString>
@@ -10,21 +12,21 @@
 
 namespace brelmora {
 
-// What an automatic rule found: complete or not and, when complete, the provenance it implies.
-struct RuleOutcome {
-  bool complete = false;
-  std::optional<QString> provenance;
-};
-
 // What the rules read. One context serves a whole evaluation, so results that several rules share
 // (such as a finance model) can be computed once and kept here.
 class GateRuleContext {
  public:
   explicit GateRuleContext(const Project& project) : project_(project) {}
   const Project& project() const { return project_; }
+  // The menu analysis, computed on first use and shared by the rules that read it.
+  const MenuAnalysis& menu() const {
+    if (!menu_) menu_ = analyzeMenu(project_);
+    return *menu_;
+  }
 
  private:
   const Project& project_;
+  mutable std::optional<MenuAnalysis> menu_;
 };
 
 using GateRule = std::function<RuleOutcome(const GateRuleContext&)>;
