@@ -1,9 +1,15 @@
 #include "ui/Application.h"
 
 #include "domain/AppInfo.h"
+#include "domain/SystemClock.h"
 #include "host/AppDataDir.h"
 #include "ui/HostServices.h"
+#include "ui/kit/Theme.h"
+#include "ui/screens/shell/ShellScreens.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/Navigator.h"
+#include "ui/shell/Screen.h"
+#include "ui/shell/Shell.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +42,7 @@ class StartReporter : public QObject {
 
  private:
   void report() {
-    const QJsonObject info{
+    QJsonObject info{
         {u"title"_s, window_->windowTitle()},
         {u"width"_s, window_->width()},
         {u"height"_s, window_->height()},
@@ -44,8 +50,13 @@ class StartReporter : public QObject {
         {u"minimumHeight"_s, window_->minimumHeight()},
         {u"dataDirExists"_s, !dataDir_.isEmpty() && QDir(dataDir_).exists()},
     };
-    std::fputs(QJsonDocument(info).toJson(QJsonDocument::Compact).append('\n').constData(),
-               stdout);
+    if (auto* shell = qobject_cast<Shell*>(window_->shell())) {
+      info.insert(u"address"_s, shell->currentMatch().location.toString());
+      if (shell->currentScreen() != nullptr) {
+        info.insert(u"screen"_s, shell->currentScreen()->objectName());
+      }
+    }
+    std::fputs(QJsonDocument(info).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
     std::fflush(stdout);
     window_->close();
   }
@@ -72,11 +83,19 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
       options.dataDir = takeValue();
     } else if (arg.startsWith(u"--data-dir="_s)) {
       options.dataDir = arg.mid(11);
-      if (options.dataDir.isEmpty()) throw StartupError("option --data-dir needs a value");
+      if (options.dataDir.isEmpty())
+        throw StartupError("option --data-dir needs a value");
+    } else if (arg == u"--open"_s) {
+      options.openPath = takeValue();
+    } else if (arg.startsWith(u"--open="_s)) {
+      options.openPath = arg.mid(7);
+      if (options.openPath.isEmpty())
+        throw StartupError("option --open needs a value");
     } else if (arg == u"--exit-after-start"_s) {
       bool ok = false;
       const int ms = takeValue().toInt(&ok);
-      if (!ok || ms < 0) throw StartupError("option --exit-after-start needs milliseconds");
+      if (!ok || ms < 0)
+        throw StartupError("option --exit-after-start needs milliseconds");
       options.exitAfterStartMs = ms;
     } else {
       throw StartupError("unknown argument " + arg.toStdString());
@@ -93,15 +112,24 @@ int runApplication(int& argc, char** argv) {
 
   const StartupOptions options = parseStartupOptions(QApplication::arguments());
   HostServices host(options.dataDir.isEmpty() ? AppDataDir() : AppDataDir(options.dataDir));
+  applyTheme(app);
+
+  SystemClock clock;
+  Navigator navigator(options.openPath);
+  ScreenContext context;
+  context.navigator = &navigator;
+  context.clock = &clock;
+  context.host = &host;
+  ScreenRegistry screens;
+  registerShellScreens(screens);
 
   MainWindow window;
   host.setParentWindow(&window);
   window.show();
 
   // The user-interface services are built once the window is up, so "Đang mở…" paints first.
-  QTimer::singleShot(0, &window, [&window, &host, &options] {
-    auto* shell = new QWidget;
-    shell->setObjectName(u"shell"_s);
+  QTimer::singleShot(0, &window, [&window, &host, &options, &context, &screens] {
+    auto* shell = new Shell(context, screens);
     if (options.exitAfterStartMs) {
       QString dataDir;
       try {

@@ -7,7 +7,9 @@
 #include <ostream>
 
 // Lets GoogleTest print Qt values in failure messages.
-inline void PrintTo(const QString& value, std::ostream* os) { *os << '"' << value.toStdString() << '"'; }
+inline void PrintTo(const QString& value, std::ostream* os) {
+  *os << '"' << value.toStdString() << '"';
+}
 inline void PrintTo(const QByteArray& value, std::ostream* os) {
   *os << "QByteArray(\"" << value.toStdString() << "\")";
 }
