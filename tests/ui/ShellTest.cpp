@@ -277,6 +277,14 @@ TEST(ScreenShots, ShellScreensAtBothWidths) {
       EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
       // Nothing runs off the side: the content column never scrolls sideways.
       EXPECT_LE(h.shell().currentScreen()->width(), h.shell().contentArea()->viewport()->width());
+      Sidebar* bar = h.shell().sidebar();
+      EXPECT_LE(bar->widget()->minimumSizeHint().width(), bar->viewport()->width());
+      if (name == u"not-found"_s) {
+        // A short screen keeps the whole footer line in view.
+        QWidget* viewport = h.shell().contentArea()->viewport();
+        const QLabel* footer = h.shell().footer();
+        EXPECT_LE(footer->mapTo(viewport, QPoint(0, footer->height())).y(), viewport->height());
+      }
     }
   }
 }

@@ -76,7 +76,7 @@ QPushButton[brmRole="link"] { background: transparent; color: @primaryDark; bord
 QPushButton[brmRole="link"]:focus { border: 1px dashed @primaryDark; }
 
 QPushButton[brmRole="nav"] { background: transparent; color: @text; border: none; border-radius: 8px;
-  padding: 8px 10px; text-align: left; font-weight: 500; }
+  padding: 8px 8px; text-align: left; font-weight: 500; }
 QPushButton[brmRole="nav"]:hover { background: @primarySoft; }
 QPushButton[brmRole="nav"]:checked { background: @primary; color: @surface; font-weight: 700; }
 QPushButton[brmRole="nav"]:focus { border: 2px solid @primaryDark; }

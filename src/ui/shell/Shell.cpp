@@ -69,16 +69,19 @@ Shell::Shell(ScreenContext& context, const ScreenRegistry& registry, QWidget* pa
   centring->addStretch(0);
   columnLayout->addLayout(centring);
   columnLayout->addStretch(1);
+  auto* footerBox = new QWidget(column);
+  footerBox->setObjectName(u"footer"_s);
+  auto* footerLayout = new QVBoxLayout(footerBox);
+  footerLayout->setContentsMargins(24, 12, 24, 18);
   footer_ = new QLabel(
       productFullName() % u" "_s % appVersion() %
           u" · Lập kế hoạch mở quán cà phê tại Hà Nội · Dữ liệu chỉ lưu trên máy của bạn"_s,
-      column);
-  footer_->setObjectName(u"footer"_s);
+      footerBox);
   footer_->setAlignment(Qt::AlignCenter);
   footer_->setWordWrap(true);
-  footer_->setContentsMargins(24, 12, 24, 20);
   setStyleRole(footer_, "brmRole", u"footer"_s);
-  columnLayout->addWidget(footer_);
+  footerLayout->addWidget(footer_);
+  columnLayout->addWidget(footerBox);
   content_->setWidget(column);
   row->addWidget(content_, 1);
 

@@ -31,8 +31,8 @@ class BrandLink : public QAbstractButton {
     setAccessibleName(productName % u" — Tổng quan"_s);
     setStyleRole(this, "brmRole", u"brand"_s);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 6, 6, 6);
-    row->setSpacing(12);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->setSpacing(10);
     row->addWidget(new Logo(36, this), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -77,10 +77,13 @@ Sidebar::Sidebar(ScreenContext& context, QWidget* parent) : QScrollArea(parent),
   setFixedWidth(kWidth);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A scroll bar would take width from the entries; on short windows the wheel and the focus
+  // (which the scroll area keeps in view) still reach every entry.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* inner = new QWidget(this);
   auto* column = new QVBoxLayout(inner);
-  column->setContentsMargins(16, 20, 16, 20);
+  column->setContentsMargins(10, 18, 10, 18);
   column->setSpacing(4);
   Navigator* nav = context.navigator;
 
