@@ -1,3 +1,5 @@
+#include "cli/CheckCommand.h"
+#include "cli/ProjectCommands.h"
 #include "domain/AppInfo.h"
 #include "host/AppDataDir.h"
 #include "host/Migrations.h"
@@ -29,7 +31,12 @@ void printUsage(QTextStream& stream) {
             "\n"
             "commands:\n"
             "  --version   print the application version\n"
-            "  init        open (creating if needed) the database and list its migrations\n";
+            "  init        open (creating if needed) the database and list its migrations\n"
+            "  check [--normalized] FILE\n"
+            "              validate a project JSON file; print OK (or, with --normalized, the\n"
+            "              normalised document) or the validation issues\n"
+            "  list        list the stored projects: id, name, stage, last update\n"
+            "  add FILE    create a project from a project JSON file\n";
 }
 
 QString describe(const std::exception& e) {
@@ -86,6 +93,11 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == u"init"_s && args.isEmpty()) return runInit(dataDir);
+    if (command == u"check"_s) return runCheckCommand(args, out(), err());
+    if (command == u"list"_s && args.isEmpty()) return runListCommand(dataDir, out(), err());
+    if (command == u"add"_s && args.size() == 1) {
+      return runAddCommand(dataDir, args.first(), out(), err());
+    }
     if (command == u"--help"_s || command == u"-h"_s) {
       printUsage(out());
       return 0;

@@ -11,7 +11,9 @@ CommandChannel::CommandChannel() {
   pool_.setObjectName(u"host-commands"_s);
 }
 
-CommandChannel::~CommandChannel() { pool_.waitForDone(); }
+CommandChannel::~CommandChannel() {
+  pool_.waitForDone();
+}
 
 void CommandChannel::registerCommand(const QString& name, Input input, Handler handler) {
   std::lock_guard lock(mutex_);
@@ -62,6 +64,8 @@ QFuture<HostValue> CommandChannel::invoke(const QString& command, HostRequest re
   return future;
 }
 
-void CommandChannel::waitForIdle() { pool_.waitForDone(); }
+void CommandChannel::waitForIdle() {
+  pool_.waitForDone();
+}
 
 }  // namespace brelmora

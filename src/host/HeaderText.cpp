@@ -55,6 +55,8 @@ QString readHeaderText(const HostRequest& request, const QByteArray& name) {
   return text;
 }
 
-QByteArray encodeHeaderText(const QString& text) { return QUrl::toPercentEncoding(text); }
+QByteArray encodeHeaderText(const QString& text) {
+  return QUrl::toPercentEncoding(text);
+}
 
 }  // namespace brelmora

@@ -3,6 +3,11 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -10,7 +15,28 @@ namespace brelmora {
 
 namespace {
 
-QString lastError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString lastError(sqlite3* db) {
+  return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+struct FileIdentity {
+  bool exists = false;
+  quint64 device = 0;
+  quint64 inode = 0;
+};
+
+FileIdentity identityOf(const QString& path) {
+  FileIdentity id;
+#ifdef Q_OS_UNIX
+  struct stat info {};
+  if (::stat(path.toLocal8Bit().constData(), &info) == 0) {
+    id = {true, static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
+  }
+#else
+  id.exists = QFile::exists(path);
+#endif
+  return id;
+}
 
 // Finalises a prepared statement on every exit path.
 struct Statement {
@@ -72,11 +98,10 @@ void bindAll(sqlite3* db, sqlite3_stmt* stmt, const QVariantList& values) {
   for (int i = 1; i <= count; ++i) {
     const char* name = sqlite3_bind_parameter_name(stmt, i);
     bool ok = false;
-    const qsizetype position =
-        name && name[0] == '$' ? QByteArray(name + 1).toLongLong(&ok) : 0;
+    const qsizetype position = name && name[0] == '$' ? QByteArray(name + 1).toLongLong(&ok) : 0;
     if (!ok || position < 1) {
-      throw DatabaseError(u"placeholder %1 is not of the form $N"_s.arg(
-          name ? QString::fromUtf8(name) : u"?"_s));
+      throw DatabaseError(
+          u"placeholder %1 is not of the form $N"_s.arg(name ? QString::fromUtf8(name) : u"?"_s));
     }
     if (position > values.size()) {
       throw DatabaseError(u"no value given for placeholder $%1"_s.arg(position));
@@ -106,7 +131,8 @@ QVariant columnValue(sqlite3_stmt* stmt, int column) {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const QString& filePath) : filePath_(filePath) {
+SqliteConnection::SqliteConnection(const QString& filePath, int busyTimeoutMs)
+    : filePath_(filePath) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   const int rc = sqlite3_open_v2(filePath.toUtf8().constData(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -117,7 +143,10 @@ SqliteConnection::SqliteConnection(const QString& filePath) : filePath_(filePath
   }
   sqlite3_extended_result_codes(db_, 1);
   // Another process (the command-line tool, a second window) may hold the write lock briefly.
-  sqlite3_busy_timeout(db_, 5000);
+  sqlite3_busy_timeout(db_, busyTimeoutMs);
+  const FileIdentity opened = identityOf(filePath_);
+  device_ = opened.device;
+  inode_ = opened.inode;
   try {
     // Write-ahead log with full sync: a commit is atomic and durable, and a crash or power loss
     // in the middle of a save leaves the previously committed version readable.
@@ -133,7 +162,9 @@ SqliteConnection::SqliteConnection(const QString& filePath) : filePath_(filePath
   }
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
+SqliteConnection::~SqliteConnection() {
+  sqlite3_close(db_);
+}
 
 qint64 SqliteConnection::execute(const QString& sql, const QVariantList& values) {
   qint64 changes = 0;
@@ -145,8 +176,16 @@ DbRows SqliteConnection::select(const QString& sql, const QVariantList& values) 
   return run(sql, values, nullptr);
 }
 
+void SqliteConnection::checkFile() {
+  const FileIdentity now = identityOf(filePath_);
+  if (!stale_ && now.exists && now.device == device_ && now.inode == inode_) return;
+  stale_ = true;
+  throw DatabaseError(u"the database file %1 was removed or replaced"_s.arg(filePath_));
+}
+
 void SqliteConnection::executeScript(const QString& sql) {
   std::lock_guard lock(mutex_);
+  checkFile();
   char* message = nullptr;
   const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
@@ -158,6 +197,7 @@ void SqliteConnection::executeScript(const QString& sql) {
 
 DbRows SqliteConnection::run(const QString& sql, const QVariantList& values, qint64* changes) {
   std::lock_guard lock(mutex_);
+  checkFile();
   const QByteArray utf8 = sql.toUtf8();
   Statement stmt;
   const char* tail = nullptr;

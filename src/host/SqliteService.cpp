@@ -36,10 +36,11 @@ SqliteService::SqliteService(AppDataDir dataDir) : dataDir_(std::move(dataDir)) 
 
 SqliteService::~SqliteService() = default;
 
-QString SqliteService::ledgerTable() { return u"schema_migrations"_s; }
+QString SqliteService::ledgerTable() {
+  return u"schema_migrations"_s;
+}
 
-void SqliteService::registerMigrations(const QString& connectionText,
-                                       QList<Migration> migrations) {
+void SqliteService::registerMigrations(const QString& connectionText, QList<Migration> migrations) {
   std::sort(migrations.begin(), migrations.end(),
             [](const Migration& a, const Migration& b) { return a.version < b.version; });
   std::lock_guard lock(mutex_);
@@ -53,7 +54,10 @@ std::shared_ptr<SqlConnection> SqliteService::load(const QString& connectionText
   bool owner = false;
   {
     std::lock_guard lock(mutex_);
-    if (auto it = opened_.constFind(connectionText); it != opened_.cend()) return it->connection;
+    if (auto it = opened_.find(connectionText); it != opened_.end()) {
+      if (!it->connection->isStale()) return it->connection;
+      opened_.erase(it);
+    }
     if (auto it = pending_.constFind(connectionText); it != pending_.cend()) {
       outcome = *it;
     } else {
@@ -90,7 +94,8 @@ SqliteService::Opened SqliteService::open(const QString& connectionText,
   }
   const QString folder = dataDir_.path();
   ensureFolder(folder);
-  auto connection = std::make_shared<SqliteConnection>(QDir(folder).filePath(fileName));
+  auto connection =
+      std::make_shared<SqliteConnection>(QDir(folder).filePath(fileName), busyTimeoutMs_);
   QList<MigrationOutcome> outcomes = applyMigrations(*connection, migrations);
   return Opened{std::move(connection), std::move(outcomes)};
 }
@@ -103,13 +108,14 @@ QList<MigrationOutcome> SqliteService::outcomes(const QString& connectionText) c
 QList<MigrationOutcome> applyMigrations(SqliteConnection& connection,
                                         const QList<Migration>& list) {
   const QString ledger = SqliteService::ledgerTable();
-  connection.executeScript(u"CREATE TABLE IF NOT EXISTS %1 ("
-                           "version INTEGER PRIMARY KEY, "
-                           "description TEXT NOT NULL, "
-                           "installed_on TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, "
-                           "success BOOLEAN NOT NULL, "
-                           "checksum BLOB NOT NULL, "
-                           "execution_time INTEGER NOT NULL)"_s.arg(ledger));
+  connection.executeScript(
+      u"CREATE TABLE IF NOT EXISTS %1 ("
+      "version INTEGER PRIMARY KEY, "
+      "description TEXT NOT NULL, "
+      "installed_on TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP, "
+      "success BOOLEAN NOT NULL, "
+      "checksum BLOB NOT NULL, "
+      "execution_time INTEGER NOT NULL)"_s.arg(ledger));
 
   const auto findMigration = [&list](qint64 version) -> const Migration* {
     for (const Migration& m : list) {
@@ -119,8 +125,8 @@ QList<MigrationOutcome> applyMigrations(SqliteConnection& connection,
   };
 
   // Every recorded migration must still be in the list, unchanged and successful.
-  const DbRows recorded =
-      connection.select(u"SELECT version, success, checksum FROM %1 ORDER BY version"_s.arg(ledger));
+  const DbRows recorded = connection.select(
+      u"SELECT version, success, checksum FROM %1 ORDER BY version"_s.arg(ledger));
   for (const DbRow& row : recorded) {
     const qint64 version = row.value(u"version"_s).toLongLong();
     const Migration* known = findMigration(version);
@@ -130,7 +136,8 @@ QList<MigrationOutcome> applyMigrations(SqliteConnection& connection,
               version));
     }
     if (row.value(u"checksum"_s).toByteArray() != checksumOf(*known)) {
-      throw DatabaseError(u"migration %1 was previously applied but has been modified"_s.arg(version));
+      throw DatabaseError(
+          u"migration %1 was previously applied but has been modified"_s.arg(version));
     }
     if (row.value(u"success"_s).toLongLong() == 0) {
       throw DatabaseError(u"migration %1 is recorded as failed"_s.arg(version));
@@ -144,16 +151,16 @@ QList<MigrationOutcome> applyMigrations(SqliteConnection& connection,
     connection.executeScript(u"BEGIN IMMEDIATE"_s);
     try {
       const bool present =
-          !connection
-               .select(u"SELECT 1 FROM %1 WHERE version = $1"_s.arg(ledger), {m.version})
+          !connection.select(u"SELECT 1 FROM %1 WHERE version = $1"_s.arg(ledger), {m.version})
                .isEmpty();
       if (!present) {
         QElapsedTimer timer;
         timer.start();
         connection.executeScript(m.sql);
-        connection.execute(u"INSERT INTO %1 (version, description, success, checksum, "
-                           "execution_time) VALUES ($1, $2, 1, $3, $4)"_s.arg(ledger),
-                           {m.version, m.description, checksumOf(m), timer.nsecsElapsed()});
+        connection.execute(
+            u"INSERT INTO %1 (version, description, success, checksum, "
+            "execution_time) VALUES ($1, $2, 1, $3, $4)"_s.arg(ledger),
+            {m.version, m.description, checksumOf(m), timer.nsecsElapsed()});
       }
       connection.executeScript(u"COMMIT"_s);
       outcomes.append({m.version, m.description, !present});
@@ -163,8 +170,8 @@ QList<MigrationOutcome> applyMigrations(SqliteConnection& connection,
       } catch (const DatabaseError&) {
         // The failed statement may already have ended the transaction.
       }
-      throw DatabaseError(u"migration %1 (%2) failed: %3"_s.arg(m.version)
-                              .arg(m.description, QString::fromUtf8(e.what())));
+      throw DatabaseError(u"migration %1 (%2) failed: %3"_s.arg(m.version).arg(
+          m.description, QString::fromUtf8(e.what())));
     }
   }
   return outcomes;

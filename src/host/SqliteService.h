@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -26,13 +27,17 @@ struct MigrationOutcome {
 // The host's database service. Migration lists are registered per connection text; the first
 // load of a connection creates the data folder and the file, then applies pending migrations
 // before it answers. Callers arriving while a load runs wait for it and share its connection;
-// a failed load keeps nothing, so the next call starts over.
+// a failed load keeps nothing, so the next call starts over. A connection whose file was
+// removed or replaced is dropped, and the next load opens the file at its path again.
 class SqliteService : public SqlLoader {
  public:
   explicit SqliteService(AppDataDir dataDir);
   ~SqliteService() override;
 
   void registerMigrations(const QString& connectionText, QList<Migration> migrations);
+
+  // How long a statement waits for a lock held by another process (default 5000 ms).
+  void setBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
 
   // Throws HostError (data folder) or DatabaseError (file, migrations, ledger).
   std::shared_ptr<SqlConnection> load(const QString& connectionText) override;
@@ -52,6 +57,7 @@ class SqliteService : public SqlLoader {
   Opened open(const QString& connectionText, const QList<Migration>& migrations) const;
 
   AppDataDir dataDir_;
+  std::atomic<int> busyTimeoutMs_{5000};
   mutable std::mutex mutex_;
   QMap<QString, QList<Migration>> migrations_;
   QMap<QString, Opened> opened_;
@@ -61,7 +67,6 @@ class SqliteService : public SqlLoader {
 
 // Applies the pending migrations of `list` to an open connection after checking the ledger.
 // Throws DatabaseError when a recorded migration is unknown, changed or failed.
-QList<MigrationOutcome> applyMigrations(SqliteConnection& connection,
-                                        const QList<Migration>& list);
+QList<MigrationOutcome> applyMigrations(SqliteConnection& connection, const QList<Migration>& list);
 
 }  // namespace brelmora

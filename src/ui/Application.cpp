@@ -1,9 +1,10 @@
 #include "ui/Application.h"
 
 #include "domain/AppInfo.h"
-#include "domain/SystemClock.h"
 #include "host/AppDataDir.h"
+#include "storage/ProjectProvider.h"
 #include "ui/HostServices.h"
+#include "ui/UiServices.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/shell/ShellScreens.h"
 #include "ui/shell/MainWindow.h"
@@ -12,7 +13,6 @@
 #include "ui/shell/Shell.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,8 +29,8 @@ namespace {
 // Reports the window once the shell has painted, then closes it (start-up tests, benchmarks).
 class StartReporter : public QObject {
  public:
-  StartReporter(MainWindow* window, QString dataDir, int exitAfterMs)
-      : QObject(window), window_(window), dataDir_(std::move(dataDir)), delay_(exitAfterMs) {}
+  StartReporter(MainWindow* window, int exitAfterMs)
+      : QObject(window), window_(window), delay_(exitAfterMs) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!done_ && event->type() == QEvent::Paint && watched == window_->shell()) {
@@ -48,7 +48,6 @@ class StartReporter : public QObject {
         {u"height"_s, window_->height()},
         {u"minimumWidth"_s, window_->minimumWidth()},
         {u"minimumHeight"_s, window_->minimumHeight()},
-        {u"dataDirExists"_s, !dataDir_.isEmpty() && QDir(dataDir_).exists()},
     };
     if (auto* shell = qobject_cast<Shell*>(window_->shell())) {
       info.insert(u"address"_s, shell->currentMatch().location.toString());
@@ -62,7 +61,6 @@ class StartReporter : public QObject {
   }
 
   MainWindow* window_;
-  QString dataDir_;
   int delay_;
   bool done_ = false;
 };
@@ -114,32 +112,31 @@ int runApplication(int& argc, char** argv) {
   HostServices host(options.dataDir.isEmpty() ? AppDataDir() : AppDataDir(options.dataDir));
   applyTheme(app);
 
-  SystemClock clock;
   Navigator navigator(options.openPath);
   ScreenContext context;
   context.navigator = &navigator;
-  context.clock = &clock;
   context.host = &host;
   ScreenRegistry screens;
   registerShellScreens(screens);
 
+  // Declared before the window so that screens are destroyed before the services they read.
+  std::unique_ptr<UiServices> services;
   MainWindow window;
   host.setParentWindow(&window);
   window.show();
 
-  // The user-interface services are built once the window is up, so "Đang mở…" paints first.
-  QTimer::singleShot(0, &window, [&window, &host, &options, &context, &screens] {
+  // The user-interface services are built once the window is up, so "Đang mở…" paints first;
+  // then the shell appears and the project provider begins its first load.
+  QTimer::singleShot(0, &window, [&window, &host, &options, &services, &context, &screens] {
+    services = std::make_unique<UiServices>(host);
+    context.clock = &services->clock();
+    context.projects = &services->provider();
     auto* shell = new Shell(context, screens);
     if (options.exitAfterStartMs) {
-      QString dataDir;
-      try {
-        dataDir = host.dataDir().path();
-      } catch (const std::exception&) {
-        // No data folder can be determined: the report says it does not exist.
-      }
-      shell->installEventFilter(new StartReporter(&window, dataDir, *options.exitAfterStartMs));
+      shell->installEventFilter(new StartReporter(&window, *options.exitAfterStartMs));
     }
     window.showShell(shell);
+    services->provider().start();
   });
   return QApplication::exec();
 }

@@ -34,11 +34,17 @@ HostServices::HostServices(AppDataDir dataDir)
 
 HostServices::~HostServices() = default;
 
-FileDialogService& HostServices::fileDialogs() { return *fileDialogs_; }
+FileDialogService& HostServices::fileDialogs() {
+  return *fileDialogs_;
+}
 
-MessageService& HostServices::messages() { return *messages_; }
+MessageService& HostServices::messages() {
+  return *messages_;
+}
 
-Preferences& HostServices::preferences() { return *preferences_; }
+Preferences& HostServices::preferences() {
+  return *preferences_;
+}
 
 void HostServices::setParentWindow(QWidget* window) {
   fileDialogs_->setParentWindow(window);

@@ -27,6 +27,7 @@ class HostServices {
 
   const AppDataDir& dataDir() const { return dataDir_; }
   SqliteService& database() { return *database_; }
+  std::shared_ptr<SqliteService> databasePtr() const { return database_; }
   CommandChannel& commands() { return *commands_; }
   FileDialogService& fileDialogs();
   MessageService& messages();

@@ -1,3 +1,4 @@
+#include "host/SqliteConnection.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -48,6 +49,69 @@ TEST(Cli, InitCreatesTheDatabaseOnceAndThenAppliesNothing) {
             "2 create document vault index: already present\n");
 }
 
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  QFile f(dir.filePath(name));
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  return f.fileName();
+}
+
+QByteArray projectJson(const char* id, const char* name, const char* stage, const char* updatedAt) {
+  return QByteArray(R"({"schemaVersion":1,"id":")") + id + R"(","name":")" + name +
+         R"(","city":"HANOI","journey":"NO_SHOP_YET","lifecycleState":")" + stage +
+         R"(","createdAt":"2026-01-01T00:00:00Z","updatedAt":")" + updatedAt + R"("})";
+}
+
+TEST(Cli, AddsProjectsAndListsThemNewestFirst) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath(u"d"_s);
+  const QString a = writeFile(
+      temp, u"a.json"_s, projectJson("p-a", "Quán Phố Cổ", "IDEA", "2026-03-01T00:00:00.000Z"));
+  const QString b =
+      writeFile(temp, u"b.json"_s,
+                projectJson("p-b", "Cà phê Tây Hồ", "LEASE_SIGNED", "2026-05-01T00:00:00.000Z"));
+
+  ProcessRun added = runCli({u"--data-dir"_s, dataDir, u"add"_s, a});
+  EXPECT_EQ(added.exitCode, 0) << added.err.constData();
+  EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"add"_s, b}).exitCode, 0);
+
+  const ProcessRun listed = runCli({u"--data-dir"_s, dataDir, u"list"_s});
+  EXPECT_EQ(listed.exitCode, 0);
+  EXPECT_EQ(QString::fromUtf8(listed.out),
+            u"p-b\tCà phê Tây Hồ\tĐã ký thuê\t2026-05-01T00:00:00.000Z\n"
+            "p-a\tQuán Phố Cổ\tÝ tưởng\t2026-03-01T00:00:00.000Z\n"_s);
+  EXPECT_TRUE(listed.err.isEmpty());
+
+  // A second add of the same id, an invalid document and a file that is not JSON.
+  const ProcessRun again = runCli({u"--data-dir"_s, dataDir, u"add"_s, a});
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_TRUE(again.err.contains("Project p-a already exists")) << again.err.constData();
+  const QString blank =
+      writeFile(temp, u"c.json"_s, projectJson("p-c", " ", "IDEA", "2026-03-01T00:00:00Z"));
+  const ProcessRun invalid = runCli({u"--data-dir"_s, dataDir, u"add"_s, blank});
+  EXPECT_EQ(invalid.exitCode, 1);
+  EXPECT_TRUE(invalid.err.contains("Project data failed validation")) << invalid.err.constData();
+  EXPECT_TRUE(invalid.err.contains("\nname\t")) << invalid.err.constData();
+  const QString junk = writeFile(temp, u"d.json"_s, "{\"schemaVersion\":");
+  EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"add"_s, junk}).exitCode, 2);
+  EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"add"_s, temp.filePath(u"none.json"_s)}).exitCode,
+            2);
+  EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"list"_s}).out.count('\n'), 2);
+}
+
+TEST(Cli, ListReportsUnreadableRowsWithoutFailing) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath(u"d"_s);
+  ASSERT_EQ(runCli({u"--data-dir"_s, dataDir, u"init"_s}).exitCode, 0);
+  brelmora::SqliteConnection(QDir(dataDir).filePath(u"brelmora.db"_s))
+      .execute(u"INSERT INTO projects VALUES ('bad','x','NO_SHOP_YET','IDEA',1,'t','{oops')"_s);
+
+  const ProcessRun listed = runCli({u"--data-dir"_s, dataDir, u"list"_s});
+  EXPECT_EQ(listed.exitCode, 0);
+  EXPECT_TRUE(listed.out.isEmpty());
+  EXPECT_TRUE(listed.err.contains("Stored project bad is unreadable")) << listed.err.constData();
+}
+
 TEST(Cli, ReportsFailuresAndBadArguments) {
   QTemporaryDir temp;
   QFile blocker(temp.filePath(u"file"_s));
@@ -61,6 +125,51 @@ TEST(Cli, ReportsFailuresAndBadArguments) {
   EXPECT_EQ(runCli({}).exitCode, 2);
   EXPECT_EQ(runCli({u"frobnicate"_s}).exitCode, 2);
   EXPECT_EQ(runCli({u"--data-dir"_s}).exitCode, 2);
+}
+
+TEST(Cli, CheckReportsAProjectFile) {
+  QTemporaryDir temp;
+  const QByteArray valid =
+      R"({"schemaVersion":1,"id":"p1","name":"  Quán  ","city":"HANOI","journey":"HAS_SHOP",)"
+      R"("lifecycleState":"IDEA","createdAt":"2026-10-09T07:40:48.688Z",)"
+      R"("updatedAt":"2026-10-09T07:40:48.688Z","junk":1})";
+  const QString validPath = writeFile(temp, u"valid.json"_s, valid);
+  const ProcessRun ok = runCli({u"check"_s, validPath});
+  EXPECT_EQ(ok.exitCode, 0);
+  EXPECT_EQ(ok.out, "OK\n");
+
+  const ProcessRun normalized = runCli({u"check"_s, u"--normalized"_s, validPath});
+  EXPECT_EQ(normalized.exitCode, 0);
+  EXPECT_TRUE(normalized.out.startsWith(R"({"schemaVersion":1,"id":"p1","name":"Quán","city")"))
+      << normalized.out.constData();
+  EXPECT_TRUE(normalized.out.endsWith("}}}\n"));
+  EXPECT_EQ(normalized.out.count('\n'), 1);
+  EXPECT_FALSE(normalized.out.contains("junk"));
+
+  QByteArray invalid = valid;
+  invalid.replace(R"("junk":1)", R"("ingredients":[{"id":"a","name":"Sữa","packageSize":1,)"
+                                 R"("packageUnit":"l"},{"id":"a","name":"","packageSize":0,)"
+                                 R"("packageUnit":"l"}])");
+  const ProcessRun bad = runCli({u"check"_s, writeFile(temp, u"bad.json"_s, invalid)});
+  EXPECT_EQ(bad.exitCode, 1);
+  const QList<QByteArray> lines = bad.out.split('\n');
+  ASSERT_EQ(lines.size(), 4) << bad.out.constData();
+  EXPECT_EQ(lines[0], "Project data failed validation");
+  EXPECT_TRUE(lines[1].startsWith("ingredients/1/name\tTOO_SHORT\t")) << lines[1].constData();
+  EXPECT_TRUE(lines[2].startsWith("ingredients/1/packageSize\tOUT_OF_RANGE\t"));
+
+  QByteArray newer = valid;
+  newer.replace(R"("schemaVersion":1)", R"("schemaVersion":3)");
+  const ProcessRun unsupported = runCli({u"check"_s, writeFile(temp, u"new.json"_s, newer)});
+  EXPECT_EQ(unsupported.exitCode, 1);
+  EXPECT_EQ(unsupported.out, "Project schema version 3 is newer than supported version 1\n");
+
+  const ProcessRun notJson =
+      runCli({u"check"_s, writeFile(temp, u"x.json"_s, QByteArray("{\"schemaVersion\":"))});
+  EXPECT_EQ(notJson.exitCode, 2);
+  EXPECT_TRUE(notJson.err.contains("is not JSON")) << notJson.err.constData();
+  EXPECT_EQ(runCli({u"check"_s, temp.filePath(u"missing.json"_s)}).exitCode, 2);
+  EXPECT_EQ(runCli({u"check"_s}).exitCode, 2);
 }
 
 }  // namespace

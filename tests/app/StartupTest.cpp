@@ -1,6 +1,7 @@
 #include "support/QtPrinters.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -29,7 +30,7 @@ ProcessRun runGui(const QStringList& args) {
   return {p.exitCode(), p.exitStatus(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
-TEST(Startup, OpensTheMainWindowWithoutTouchingTheDatabaseAndClosesCleanly) {
+TEST(Startup, OpensTheMainWindowLoadsTheProjectsAndClosesCleanly) {
   QTemporaryDir temp;
   const QString dataDir = temp.filePath(u"brelmora-data"_s);
   const ProcessRun run = runGui({u"--data-dir"_s, dataDir, u"--exit-after-start"_s, u"0"_s});
@@ -42,9 +43,8 @@ TEST(Startup, OpensTheMainWindowWithoutTouchingTheDatabaseAndClosesCleanly) {
   EXPECT_EQ(window[u"height"_s].toInt(), 860);
   EXPECT_EQ(window[u"minimumWidth"_s].toInt(), 960);
   EXPECT_EQ(window[u"minimumHeight"_s].toInt(), 640);
-  // The database is opened by the first database call, never during start-up.
-  EXPECT_FALSE(window[u"dataDirExists"_s].toBool());
-  EXPECT_FALSE(QDir(dataDir).exists());
+  // Once the shell is up the project provider's first load creates the database.
+  EXPECT_TRUE(QFile::exists(QDir(dataDir).filePath(u"brelmora.db"_s)));
 }
 
 TEST(Startup, OpenStartsOnTheGivenAddressAndUnknownOnesShowNotFound) {

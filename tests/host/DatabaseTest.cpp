@@ -35,8 +35,9 @@ class DatabaseTest : public testing::Test {
 
   QStringList schemaObjects(SqlConnection& db) const {
     QStringList names;
-    for (const DbRow& row : db.select(
-             u"SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY name"_s)) {
+    for (
+        const DbRow& row : db.select(
+            u"SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY name"_s)) {
       names << row[u"type"_s].toString() + u":"_s + row[u"name"_s].toString();
     }
     return names;
@@ -51,10 +52,9 @@ TEST_F(DatabaseTest, FirstLoadCreatesFolderFileSchemaAndLedgerInOrder) {
 
   EXPECT_TRUE(QFile::exists(dbPath()));
   EXPECT_EQ(schemaObjects(*db),
-            (QStringList{u"table:backups"_s, u"table:documents"_s,
-                         u"index:idx_documents_file"_s, u"index:idx_documents_project"_s,
-                         u"index:idx_projects_updated_at"_s, u"table:projects"_s,
-                         u"table:schema_migrations"_s}));
+            (QStringList{u"table:backups"_s, u"table:documents"_s, u"index:idx_documents_file"_s,
+                         u"index:idx_documents_project"_s, u"index:idx_projects_updated_at"_s,
+                         u"table:projects"_s, u"table:schema_migrations"_s}));
 
   const DbRows ledger = db->select(
       u"SELECT version, description, success, checksum, execution_time, installed_on "
@@ -78,13 +78,16 @@ TEST_F(DatabaseTest, FirstLoadCreatesFolderFileSchemaAndLedgerInOrder) {
 TEST_F(DatabaseTest, SecondStartAppliesNothing) {
   auto first = service();
   first->load(kConnection);
-  for (const MigrationOutcome& o : first->outcomes(kConnection)) EXPECT_TRUE(o.appliedNow);
+  for (const MigrationOutcome& o : first->outcomes(kConnection))
+    EXPECT_TRUE(o.appliedNow);
 
   auto second = service();
   auto db = second->load(kConnection);
   ASSERT_EQ(second->outcomes(kConnection).size(), 2);
-  for (const MigrationOutcome& o : second->outcomes(kConnection)) EXPECT_FALSE(o.appliedNow);
-  EXPECT_EQ(db->select(u"SELECT count(*) AS n FROM schema_migrations"_s)[0][u"n"_s].toLongLong(), 2);
+  for (const MigrationOutcome& o : second->outcomes(kConnection))
+    EXPECT_FALSE(o.appliedNow);
+  EXPECT_EQ(db->select(u"SELECT count(*) AS n FROM schema_migrations"_s)[0][u"n"_s].toLongLong(),
+            2);
 }
 
 TEST_F(DatabaseTest, ExistingTablesWithoutLedgerAreRecordedUnchanged) {
@@ -92,22 +95,26 @@ TEST_F(DatabaseTest, ExistingTablesWithoutLedgerAreRecordedUnchanged) {
   QStringList before;
   {
     SqliteConnection raw(dbPath());
-    for (const Migration& m : migrationList()) raw.executeScript(m.sql);
+    for (const Migration& m : migrationList())
+      raw.executeScript(m.sql);
     raw.execute(u"INSERT INTO projects VALUES ('p1','Quán A','NO_SHOP_YET','IDEA',1,'t','{}')"_s);
-    raw.execute(u"INSERT INTO documents (id, project_id, category, original_name, stored_name, "
-                "size_bytes, added_at) VALUES ('d1','p1','LEASE','a.pdf','x.pdf',3,'t')"_s);
+    raw.execute(
+        u"INSERT INTO documents (id, project_id, category, original_name, stored_name, "
+        "size_bytes, added_at) VALUES ('d1','p1','LEASE','a.pdf','x.pdf',3,'t')"_s);
     before = schemaObjects(raw);
   }
   auto s = service();
   auto db = s->load(kConnection);
-  for (const MigrationOutcome& o : s->outcomes(kConnection)) EXPECT_TRUE(o.appliedNow);
+  for (const MigrationOutcome& o : s->outcomes(kConnection))
+    EXPECT_TRUE(o.appliedNow);
 
   QStringList after = schemaObjects(*db);
   after.removeAll(u"table:schema_migrations"_s);
   EXPECT_EQ(after, before);
   EXPECT_EQ(db->select(u"SELECT name FROM projects"_s)[0][u"name"_s].toString(), u"Quán A"_s);
   EXPECT_EQ(db->select(u"SELECT count(*) AS n FROM documents"_s)[0][u"n"_s].toLongLong(), 1);
-  EXPECT_EQ(db->select(u"SELECT count(*) AS n FROM schema_migrations"_s)[0][u"n"_s].toLongLong(), 2);
+  EXPECT_EQ(db->select(u"SELECT count(*) AS n FROM schema_migrations"_s)[0][u"n"_s].toLongLong(),
+            2);
 }
 
 TEST_F(DatabaseTest, ChangedOrUnknownRecordedMigrationFailsTheLoadAndIsRetried) {
@@ -119,8 +126,9 @@ TEST_F(DatabaseTest, ChangedOrUnknownRecordedMigrationFailsTheLoadAndIsRetried) 
     service(changed)->load(kConnection);
     FAIL() << "a changed migration must fail the load";
   } catch (const DatabaseError& e) {
-    EXPECT_NE(std::string(e.what()).find("migration 2 was previously applied but has been modified"),
-              std::string::npos);
+    EXPECT_NE(
+        std::string(e.what()).find("migration 2 was previously applied but has been modified"),
+        std::string::npos);
   }
 
   const QList<Migration> shorter{migrationList().first()};
@@ -166,9 +174,12 @@ TEST_F(DatabaseTest, ConcurrentFirstCallersShareOneLoad) {
   for (size_t i = 0; i < seen.size(); ++i) {
     threads.emplace_back([&, i] { seen[i] = s->load(kConnection); });
   }
-  for (auto& t : threads) t.join();
-  for (const auto& c : seen) EXPECT_EQ(c, seen.front());
-  EXPECT_EQ(seen.front()->select(u"SELECT count(*) AS n FROM schema_migrations"_s)[0][u"n"_s]
+  for (auto& t : threads)
+    t.join();
+  for (const auto& c : seen)
+    EXPECT_EQ(c, seen.front());
+  EXPECT_EQ(seen.front()
+                ->select(u"SELECT count(*) AS n FROM schema_migrations"_s)[0][u"n"_s]
                 .toLongLong(),
             2);
 }
@@ -191,7 +202,8 @@ TEST_F(DatabaseTest, AFailedLoadReachesEveryWaiterAndIsForgotten) {
       }
     });
   }
-  for (auto& t : threads) t.join();
+  for (auto& t : threads)
+    t.join();
   EXPECT_EQ(failures.load(), 6);
 
   ASSERT_TRUE(QFile::remove(dataPath()));
@@ -200,8 +212,8 @@ TEST_F(DatabaseTest, AFailedLoadReachesEveryWaiterAndIsForgotten) {
 
 TEST_F(DatabaseTest, RejectsConnectionTextsOutsideTheDataFolder) {
   auto s = service();
-  for (const QString& text : {u"postgres:brelmora.db"_s, u"sqlite:"_s, u"sqlite:../x.db"_s,
-                              u"sqlite:/tmp/x.db"_s}) {
+  for (const QString& text :
+       {u"postgres:brelmora.db"_s, u"sqlite:"_s, u"sqlite:../x.db"_s, u"sqlite:/tmp/x.db"_s}) {
     EXPECT_THROW(s->load(text), DatabaseError) << text.toStdString();
   }
 }
@@ -210,8 +222,8 @@ TEST_F(DatabaseTest, StatementsBindPositionallyAndReturnTypedRows) {
   auto db = service()->load(kConnection);
   EXPECT_EQ(db->execute(u"CREATE TABLE t (a TEXT, b INTEGER, c BLOB, d REAL, e TEXT)"_s), 0);
   EXPECT_EQ(db->execute(u"INSERT INTO t VALUES ($1, $2, $3, $4, $5)"_s,
-                        {u"Cà phê sữa đá"_s, qint64(9007199254740991), QByteArray("\0\xff", 2),
-                         2.5, QVariant()}),
+                        {u"Cà phê sữa đá"_s, qint64(9007199254740991), QByteArray("\0\xff", 2), 2.5,
+                         QVariant()}),
             1);
   // Placeholders may repeat and appear out of order.
   db->execute(u"INSERT INTO t (a, b, e) VALUES ($2, $1, $2)"_s, {7, u"x"_s});
@@ -236,6 +248,37 @@ TEST_F(DatabaseTest, StatementsBindPositionallyAndReturnTypedRows) {
   EXPECT_THROW(db->execute(u"SELECT 1; DROP TABLE t"_s), DatabaseError);
   EXPECT_THROW(db->execute(u"INSERT INTO missing VALUES (1)"_s), DatabaseError);
   EXPECT_EQ(db->select(u"SELECT count(*) AS n FROM t"_s)[0][u"n"_s].toLongLong(), 2);
+}
+
+TEST_F(DatabaseTest, ARemovedDatabaseFileFailsStatementsThenIsOpenedAgain) {
+  auto s = service();
+  auto db = s->load(kConnection);
+  db->execute(u"INSERT INTO projects VALUES ('p','n','j','s',1,'t','{}')"_s);
+  for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s})
+    QFile::remove(dbPath() + suffix);
+
+  // Writing on would reach a file nobody can open again: refuse instead of pretending to save.
+  EXPECT_THROW(db->execute(u"UPDATE projects SET name = 'm'"_s), DatabaseError);
+  EXPECT_THROW(db->select(u"SELECT 1"_s), DatabaseError);
+
+  auto reopened = s->load(kConnection);
+  EXPECT_NE(reopened, db);
+  EXPECT_TRUE(QFile::exists(dbPath()));
+  EXPECT_EQ(reopened->select(u"SELECT count(*) AS n FROM projects"_s)[0][u"n"_s].toLongLong(), 0);
+}
+
+TEST_F(DatabaseTest, AWriteLockHeldElsewhereFailsTheWriteUntilItIsReleased) {
+  auto s = service();
+  s->setBusyTimeout(50);
+  auto db = s->load(kConnection);
+  SqliteConnection other(dbPath());
+  other.executeScript(u"BEGIN IMMEDIATE"_s);
+  EXPECT_THROW(db->execute(u"INSERT INTO projects VALUES ('p','n','j','s',1,'t','{}')"_s),
+               DatabaseError);
+  // Readers are not blocked by a writer.
+  EXPECT_EQ(db->select(u"SELECT count(*) AS n FROM projects"_s)[0][u"n"_s].toLongLong(), 0);
+  other.executeScript(u"ROLLBACK"_s);
+  EXPECT_EQ(db->execute(u"INSERT INTO projects VALUES ('p','n','j','s',1,'t','{}')"_s), 1);
 }
 
 TEST_F(DatabaseTest, UsesDurableWriteAheadLogging) {

@@ -50,14 +50,8 @@ TEST(ReadHeaderText, KeepsEverythingThatIsNotAnEscape) {
     QByteArray raw;
     QString text;
   } cases[] = {
-      {"", u""_s},
-      {"a\tb", u"a\tb"_s},
-      {"100%", u"100%"_s},
-      {"%zz%4", u"%zz%4"_s},
-      {"%2", u"%2"_s},
-      {"%25", u"%"_s},
-      {"%2541", u"%41"_s},
-      {"a+b", u"a+b"_s},
+      {"", u""_s},     {"a\tb", u"a\tb"_s}, {"100%", u"100%"_s}, {"%zz%4", u"%zz%4"_s},
+      {"%2", u"%2"_s}, {"%25", u"%"_s},     {"%2541", u"%41"_s}, {"a+b", u"a+b"_s},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(readHeaderText(withHeader("x-name", c.raw), "x-name"), c.text) << c.raw.constData();
@@ -71,15 +65,15 @@ TEST(ReadHeaderText, RejectsMissingNonAsciiAndInvalidUtf8) {
   EXPECT_EQ(headerError(withHeader("x-path", QByteArray("a\0b", 3)), "x-path"), kMissing);
   EXPECT_EQ(headerError(withHeader("x-path", "a\x7f"), "x-path"), kMissing);
   EXPECT_EQ(headerError(withHeader("x-path", "%FF"), "x-path"), kInvalid);
-  EXPECT_EQ(headerError(withHeader("x-path", "%C3"), "x-path"), kInvalid);          // cut short
-  EXPECT_EQ(headerError(withHeader("x-path", "%C0%AF"), "x-path"), kInvalid);       // overlong
-  EXPECT_EQ(headerError(withHeader("x-path", "%ED%A0%80"), "x-path"), kInvalid);    // surrogate
+  EXPECT_EQ(headerError(withHeader("x-path", "%C3"), "x-path"), kInvalid);        // cut short
+  EXPECT_EQ(headerError(withHeader("x-path", "%C0%AF"), "x-path"), kInvalid);     // overlong
+  EXPECT_EQ(headerError(withHeader("x-path", "%ED%A0%80"), "x-path"), kInvalid);  // surrogate
 }
 
 TEST(IoFailure, BuildsTheSentenceWithTheHintOfItsKind) {
-  EXPECT_EQ(ioFailure(u"Không đọc được tệp nguồn"_s, IoFailureKind::NotFound),
-            HostError(u"NOT_FOUND"_s,
-                      u"Không đọc được tệp nguồn (không tìm thấy tệp hoặc thư mục)."_s));
+  EXPECT_EQ(
+      ioFailure(u"Không đọc được tệp nguồn"_s, IoFailureKind::NotFound),
+      HostError(u"NOT_FOUND"_s, u"Không đọc được tệp nguồn (không tìm thấy tệp hoặc thư mục)."_s));
   EXPECT_EQ(ioFailure(u"Không ghi được tệp"_s, IoFailureKind::PermissionDenied),
             HostError(u"PERMISSION_DENIED"_s,
                       u"Không ghi được tệp (không có quyền truy cập — thử chọn thư mục khác "
@@ -111,14 +105,13 @@ class CommandChannelTest : public testing::Test {
                                readHeaderText(r, "x-name");
                                return HostValue(*r.body);
                              });
-    channel_.registerCommand(u"fails"_s, CommandChannel::Input::Arguments,
-                             [](const HostRequest&) -> HostValue {
-                               throw HostError(u"INVALID_CATEGORY"_s, u"Loại tài liệu không hợp lệ."_s);
-                             });
-    channel_.registerCommand(u"throws_other"_s, CommandChannel::Input::Arguments,
-                             [](const HostRequest&) -> HostValue {
-                               throw std::runtime_error("disk exploded");
-                             });
+    channel_.registerCommand(
+        u"fails"_s, CommandChannel::Input::Arguments, [](const HostRequest&) -> HostValue {
+          throw HostError(u"INVALID_CATEGORY"_s, u"Loại tài liệu không hợp lệ."_s);
+        });
+    channel_.registerCommand(
+        u"throws_other"_s, CommandChannel::Input::Arguments,
+        [](const HostRequest&) -> HostValue { throw std::runtime_error("disk exploded"); });
   }
 
   static HostError errorOf(QFuture<HostValue> future) {
@@ -165,14 +158,13 @@ TEST_F(CommandChannelTest, RunsCommandsOneAtATimeInRequestOrder) {
   std::vector<int> order;
   std::atomic<int> running{0};
   std::atomic<int> maxRunning{0};
-  channel_.registerCommand(u"step"_s, CommandChannel::Input::Arguments,
-                           [&](const HostRequest& r) {
-                             maxRunning = std::max(maxRunning.load(), ++running);
-                             QThread::msleep(2);
-                             order.push_back(r.args["n"].get<int>());
-                             --running;
-                             return HostValue{};
-                           });
+  channel_.registerCommand(u"step"_s, CommandChannel::Input::Arguments, [&](const HostRequest& r) {
+    maxRunning = std::max(maxRunning.load(), ++running);
+    QThread::msleep(2);
+    order.push_back(r.args["n"].get<int>());
+    --running;
+    return HostValue{};
+  });
   QList<QFuture<HostValue>> futures;
   for (int i = 0; i < 20; ++i) {
     HostRequest r;
@@ -180,9 +172,11 @@ TEST_F(CommandChannelTest, RunsCommandsOneAtATimeInRequestOrder) {
     futures.append(channel_.invoke(u"step"_s, r));
   }
   channel_.waitForIdle();
-  for (auto& f : futures) EXPECT_TRUE(f.isFinished());
+  for (auto& f : futures)
+    EXPECT_TRUE(f.isFinished());
   ASSERT_EQ(order.size(), 20u);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(order[i], i);
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(order[i], i);
   EXPECT_EQ(maxRunning.load(), 1);
 }
 

@@ -1,10 +1,13 @@
 #include "support/QtPrinters.h"
 #include "support/ScreenShots.h"
 #include "ui/Application.h"
+#include "ui/HostServices.h"
 #include "ui/shell/MainWindow.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,6 +37,17 @@ TEST(MainWindow, ShowsOnlyTheLoadingTextUntilTheShellArrives) {
   EXPECT_EQ(pages->currentWidget(), shell);
   EXPECT_EQ(window.shell(), shell);
   saveScreenShot(window, u"startup-shell"_s);
+}
+
+TEST(HostServices, RegisteringTheHostOpensNothingOnDisk) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath(u"not-yet"_s);
+  HostServices host{AppDataDir(dataDir)};
+  MainWindow window;
+  host.setParentWindow(&window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_FALSE(QDir(dataDir).exists());
 }
 
 TEST(StartupOptions, ReadsTheDataFolderAndRefusesUnknownArguments) {

@@ -19,9 +19,8 @@ void QtMessageService::confirm(const QString& title, const QString& text,
   box->setAttribute(Qt::WA_DeleteOnClose);
   QAbstractButton* yes = box->addButton(u"Có"_s, QMessageBox::YesRole);
   box->addButton(u"Không"_s, QMessageBox::NoRole);
-  QObject::connect(box, &QMessageBox::finished, box, [box, yes, answered](int) {
-    answered(box->clickedButton() == yes);
-  });
+  QObject::connect(box, &QMessageBox::finished, box,
+                   [box, yes, answered](int) { answered(box->clickedButton() == yes); });
   box->open();
 }
 

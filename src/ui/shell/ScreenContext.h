@@ -11,6 +11,7 @@ namespace brelmora {
 class Clock;
 class HostServices;
 class Navigator;
+class ProjectProvider;
 
 // What the host edition tells the user interface about itself.
 struct PlatformInfo {
@@ -32,6 +33,7 @@ struct ScreenContext {
   const Clock* clock = nullptr;
   PlatformInfo platform = PlatformInfo::desktop();
   HostServices* host = nullptr;  // null in tests that need no host
+  ProjectProvider* projects = nullptr;  // null in tests of screens without a project
 
   // Today's calendar date in Hanoi.
   QDate today() const;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QTextStream;
+
+namespace brelmora {
+
+class AppDataDir;
+
+// `list`: the stored projects, most recently updated first, one per line:
+// id, name, stage label and updatedAt separated by tabs. Unreadable rows go to `err`.
+int runListCommand(const AppDataDir& dataDir, QTextStream& out, QTextStream& err);
+
+// `add FILE.json`: creates a project from a document file. Exit 0 on success, 1 when the store
+// refuses the document, 2 when the file cannot be read or is not JSON.
+int runAddCommand(const AppDataDir& dataDir, const QString& file, QTextStream& out,
+                  QTextStream& err);
+
+}  // namespace brelmora

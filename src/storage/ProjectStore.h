@@ -1,0 +1,66 @@
+#pragma once
+
+#include "domain/Clock.h"
+#include "domain/Json.h"
+#include "domain/project/Project.h"
+#include "storage/SqlDatabase.h"
+#include "storage/StorageErrors.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace brelmora {
+
+// One entry of the project list, taken from the parsed document.
+struct ProjectSummary {
+  QString id;
+  QString name;
+  QString journey;
+  QString lifecycleState;
+  QString updatedAt;
+  bool operator==(const ProjectSummary&) const = default;
+};
+
+struct BackupStatus {
+  std::optional<QString> lastExportedAt;
+  bool hasUnexportedChanges = true;
+  bool operator==(const BackupStatus&) const = default;
+};
+
+// The only writer of the projects and backups tables. Every read parses the stored JSON again;
+// the summary columns are written for indexing and never read back as the truth.
+//
+// Operations are synchronous and issue their statements one after another; the provider runs
+// them off the user-interface thread. Project deletion joins this class together with the
+// document vault, which it must clean up as well.
+class ProjectStore {
+ public:
+  ProjectStore(SqlConnection& db, const Clock& clock);
+
+  // Most recently updated first; unreadable rows are skipped, or reported through `unreadable`.
+  QList<ProjectSummary> list(QList<StorageError>* unreadable = nullptr) const;
+  // Null when there is no such row; throws StorageError CORRUPT_RECORD for an unreadable one.
+  std::optional<Project> get(const QString& id) const;
+  // Validates and inserts; throws the validation errors or ProjectAlreadyExistsError.
+  Project create(const Json& document);
+  Project create(const Project& document);
+  // Stamps updatedAt, validates and writes; throws the validation errors or ProjectNotFoundError.
+  Project save(const Project& document);
+  void recordBackup(const QString& projectId, const QString& exportedProjectUpdatedAt);
+  BackupStatus getBackupStatus(const QString& projectId) const;
+
+  // Parses a row's data text; any failure becomes StorageError CORRUPT_RECORD.
+  static Project parseRow(const QString& id, const QString& data);
+
+ private:
+  bool exists(const QString& id) const;
+  void upsert(const Project& project);
+  QString now() const;
+
+  SqlConnection& db_;
+  const Clock& clock_;
+};
+
+}  // namespace brelmora

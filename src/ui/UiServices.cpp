@@ -1,0 +1,23 @@
+#include "ui/UiServices.h"
+
+#include "domain/SystemClock.h"
+#include "host/Migrations.h"
+#include "host/SqliteService.h"
+#include "storage/DatabaseHandle.h"
+#include "storage/ProjectProvider.h"
+#include "storage/ProjectStore.h"
+#include "ui/HostServices.h"
+
+namespace brelmora {
+
+UiServices::UiServices(HostServices& host)
+    : host_(host),
+      clock_(std::make_unique<SystemClock>()),
+      database_(std::make_shared<DatabaseHandle>(host.databasePtr(),
+                                                 QString::fromLatin1(kDatabaseConnection))),
+      store_(std::make_shared<ProjectStore>(*database_, *clock_)),
+      provider_(std::make_unique<ProjectProvider>(store_, host.preferences())) {}
+
+UiServices::~UiServices() = default;
+
+}  // namespace brelmora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+namespace brelmora {
+
+class Clock;
+class DatabaseHandle;
+class HostServices;
+class ProjectProvider;
+class ProjectStore;
+
+// The user-interface services, built once after the window is up: the lazily opened database
+// handle, the project store over it and the project provider that every screen reads.
+// Building them opens nothing; the provider's first load opens the database.
+class UiServices {
+ public:
+  explicit UiServices(HostServices& host);
+  ~UiServices();
+
+  HostServices& host() { return host_; }
+  const Clock& clock() const { return *clock_; }
+  ProjectProvider& provider() { return *provider_; }
+
+ private:
+  HostServices& host_;
+  std::unique_ptr<Clock> clock_;
+  std::shared_ptr<DatabaseHandle> database_;
+  std::shared_ptr<ProjectStore> store_;
+  std::unique_ptr<ProjectProvider> provider_;
+};
+
+}  // namespace brelmora
