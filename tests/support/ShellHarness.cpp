@@ -19,14 +19,12 @@ ShellHarness::ShellHarness(Setup setup, const QString& start)
   context_.navigator = &navigator_;
   context_.clock = &clock_;
   registerShellScreens(registry_);
-  if (setup)
-    setup(registry_, context_);
+  if (setup) setup(registry_, context_);
   window_ = std::make_unique<MainWindow>();
   shell_ = new Shell(context_, registry_);
   window_->showShell(shell_);
   window_->show();
-  if (!QTest::qWaitForWindowExposed(window_.get()))
-    ADD_FAILURE() << "window not exposed";
+  if (!QTest::qWaitForWindowExposed(window_.get())) ADD_FAILURE() << "window not exposed";
 }
 
 ShellHarness::~ShellHarness() = default;

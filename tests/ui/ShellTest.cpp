@@ -5,7 +5,6 @@
 #include "ui/kit/Card.h"
 #include "ui/kit/Icon.h"
 #include "ui/kit/TabStrip.h"
-#include "ui/screens/shell/LoadErrorView.h"
 #include "ui/screens/shell/NotFoundScreen.h"
 #include "ui/screens/shell/ToolsHubScreen.h"
 #include "ui/shell/Printing.h"
@@ -33,8 +32,7 @@ namespace {
 QStringList visibleTexts(const QWidget* root) {
   QStringList out;
   for (const QLabel* label : root->findChildren<QLabel*>()) {
-    if (label->isVisibleTo(root))
-      out.append(label->text());
+    if (label->isVisibleTo(root)) out.append(label->text());
   }
   return out;
 }
@@ -42,8 +40,7 @@ QStringList visibleTexts(const QWidget* root) {
 QStringList checkedEntries(Shell& shell) {
   QStringList out;
   for (const QPushButton* b : shell.sidebar()->entries()) {
-    if (b->isChecked())
-      out.append(b->accessibleName());
+    if (b->isChecked()) out.append(b->accessibleName());
   }
   return out;
 }
@@ -91,8 +88,7 @@ TEST(Shell, ShowsScreensOrNotFoundAndMarksTheCurrentEntry) {
   // The not-found screen's two ways out.
   QPushButton* search = nullptr;
   for (auto* b : h.shell().currentScreen()->findChildren<QPushButton*>()) {
-    if (b->accessibleName() == u"Tìm kiếm"_s)
-      search = b;
+    if (b->accessibleName() == u"Tìm kiếm"_s) search = b;
   }
   ASSERT_NE(search, nullptr);
   QTest::mouseClick(search, Qt::LeftButton);
@@ -228,8 +224,7 @@ TEST(ToolsHub, ListsTheGroupsStudioToolsGameAndBackup) {
                 u"Thiết bị & tải điện"_s, u"Phòng thử kịch bản tài chính"_s, u"Kho tài liệu"_s,
                 u"Ảnh hiện trạng mặt bằng"_s, u"Trò chơi: Quầy pha chế"_s, u"Sao lưu dữ liệu"_s}));
   for (LinkCard* card : hub->findChildren<LinkCard*>()) {
-    if (card->title() == u"So sánh mặt bằng"_s)
-      QTest::mouseClick(card, Qt::LeftButton);
+    if (card->title() == u"So sánh mặt bằng"_s) QTest::mouseClick(card, Qt::LeftButton);
   }
   EXPECT_EQ(h.navigator().current().path, u"/site/so-sanh"_s);
 }
@@ -259,15 +254,7 @@ TEST(Shell, PrintsOnlyTheCurrentScreen) {
 }
 
 TEST(ScreenShots, ShellScreensAtBothWidths) {
-  ShellHarness h([](ScreenRegistry& registry, ScreenContext&) {
-    registry.add(u"/project"_s, [](ScreenContext& c, const RouteMatch&) {
-      auto* s = new NotFoundScreen(c);  // any screen body; the view below is what we look at
-      auto* view = new LoadErrorView(
-          u"Không đọc được dữ liệu dự án đã lưu. Hãy khôi phục từ tệp sao lưu .brm."_s, s);
-      static_cast<QVBoxLayout*>(s->layout())->insertWidget(0, view);
-      return s;
-    });
-  });
+  ShellHarness h;
   for (const QSize size : {QSize(1360, 860), QSize(960, 860)}) {
     const QString suffix = u"-"_s + QString::number(size.width());
     for (const auto& [path, name] :

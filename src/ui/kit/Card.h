@@ -9,6 +9,8 @@ namespace brelmora {
 
 // A white rounded panel that groups content.
 class Card : public QFrame {
+  Q_OBJECT
+
  public:
   explicit Card(QWidget* parent = nullptr);
   QVBoxLayout* body() const { return body_; }

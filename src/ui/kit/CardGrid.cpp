@@ -25,8 +25,7 @@ void CardGrid::resizeEvent(QResizeEvent* event) {
   const int fit = std::max(1, (event->size().width() + grid_->horizontalSpacing()) /
                                   (kMinColumnWidth + grid_->horizontalSpacing()));
   const int wanted = std::min(3, fit);
-  if (wanted != columns_)
-    arrange(wanted);
+  if (wanted != columns_) arrange(wanted);
 }
 
 void CardGrid::arrange(int columns) {

@@ -9,6 +9,8 @@ namespace brelmora {
 
 // Cards in as many equal columns as the width allows (each at least kMinColumnWidth wide).
 class CardGrid : public QWidget {
+  Q_OBJECT
+
  public:
   static constexpr int kMinColumnWidth = 280;
 

@@ -10,8 +10,7 @@ namespace brelmora {
 namespace {
 
 bool finishedWell(QFuture<void> future) {
-  if (future.isCanceled())
-    return false;
+  if (future.isCanceled()) return false;
   try {
     future.waitForFinished();
     return !future.isCanceled();

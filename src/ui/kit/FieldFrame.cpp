@@ -25,8 +25,7 @@ FieldFrame::FieldFrame(const QString& label, const QString& unit, const QString&
   note_ = new QLabel(this);
   note_->setWordWrap(true);
   layout_->addWidget(note_);
-  if (display == FieldDisplay::Compact)
-    setProperty("compact", true);
+  if (display == FieldDisplay::Compact) setProperty("compact", true);
   updateNote();
 }
 
@@ -52,8 +51,7 @@ void FieldFrame::showError(const QString& message) {
 }
 
 void FieldFrame::clearError() {
-  if (error_.isEmpty())
-    return;
+  if (error_.isEmpty()) return;
   error_.clear();
   updateNote();
 }

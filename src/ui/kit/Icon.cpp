@@ -64,8 +64,7 @@ constexpr IconDrawing kDrawings[] = {
 
 const IconDrawing* findDrawing(const QString& name) {
   for (const IconDrawing& d : kDrawings) {
-    if (name == QStringView(d.name))
-      return &d;
+    if (name == QStringView(d.name)) return &d;
   }
   return nullptr;
 }
@@ -95,13 +94,11 @@ bool hasIcon(const QString& name) {
 
 QPixmap iconPixmap(const QString& name, const QColor& color, int size, qreal devicePixelRatio) {
   const IconDrawing* drawing = findDrawing(name);
-  if (drawing == nullptr || size <= 0)
-    return {};
+  if (drawing == nullptr || size <= 0) return {};
   const QString key = u"brm-icon:"_s % name % u':' % color.name(QColor::HexArgb) % u':' %
                       QString::number(size) % u':' % QString::number(devicePixelRatio);
   QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap))
-    return pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
   const int device = qRound(size * devicePixelRatio);
   pixmap = QPixmap(device, device);
   pixmap.fill(Qt::transparent);

@@ -23,6 +23,8 @@ QIcon lineIcon(const QString& name, const QColor& color, const QColor& checkedCo
 // A decorative icon in the widget's current text colour; hidden from assistive technology
 // because the text beside it carries the meaning.
 class Icon : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Icon(const QString& name, int size = 22, QWidget* parent = nullptr);
 

@@ -37,8 +37,7 @@ class KeyedList {
     std::vector<QString> order;
     for (const Record& record : records) {
       const QString key = keyOf_(record);
-      if (kept.contains(key))
-        continue;  // a repeated id shows once
+      if (kept.contains(key)) continue;  // a repeated id shows once
       auto found = entries_.find(key);
       if (found == entries_.end()) {
         kept.insert(key, Entry{create_(record), record});

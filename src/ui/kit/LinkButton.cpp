@@ -14,10 +14,8 @@ LinkButton::LinkButton(const QString& text, const QString& target, Navigator& na
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(text);
   setAutoDefault(false);
-  if (style == LinkStyle::Link)
-    setStyleRole(this, "brmRole", u"link"_s);
-  if (style == LinkStyle::Secondary)
-    setStyleRole(this, "brmRole", u"secondary"_s);
+  if (style == LinkStyle::Link) setStyleRole(this, "brmRole", u"link"_s);
+  if (style == LinkStyle::Secondary) setStyleRole(this, "brmRole", u"secondary"_s);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   connect(this, &QPushButton::clicked, &navigator,
           [&navigator, target] { navigator.navigate(target); });

@@ -10,6 +10,8 @@ enum class LinkStyle { Link, Primary, Secondary };
 
 // A button that goes to an address inside the application.
 class LinkButton : public QPushButton {
+  Q_OBJECT
+
  public:
   LinkButton(const QString& text, const QString& target, Navigator& navigator,
              LinkStyle style = LinkStyle::Link, QWidget* parent = nullptr);

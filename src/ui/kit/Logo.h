@@ -11,6 +11,8 @@ namespace brelmora {
 void paintLogo(QPainter& painter, const QRectF& target);
 
 class Logo : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Logo(int size, QWidget* parent = nullptr);
   QSize sizeHint() const override { return {size_, size_}; }

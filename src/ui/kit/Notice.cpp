@@ -73,8 +73,7 @@ QLabel* Notice::addText(const QString& text) {
 QStringList Notice::texts() const {
   QStringList out;
   for (int i = 0; i < body_->count(); ++i) {
-    if (auto* label = qobject_cast<QLabel*>(body_->itemAt(i)->widget()))
-      out.append(label->text());
+    if (auto* label = qobject_cast<QLabel*>(body_->itemAt(i)->widget())) out.append(label->text());
   }
   return out;
 }

@@ -13,6 +13,8 @@ QString toneName(Tone tone);
 
 // A tinted message box with its icon: information, success, warning or danger.
 class Notice : public QFrame {
+  Q_OBJECT
+
  public:
   explicit Notice(Tone tone, const QString& title = {}, QWidget* parent = nullptr);
 

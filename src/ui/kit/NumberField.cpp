@@ -22,8 +22,7 @@ NumberField::NumberField(NumberFieldOptions options, QWidget* parent)
   edit_->setPlaceholderText(options_.placeholder.value_or(u"Chưa biết"_s));
   edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   edit_->installEventFilter(this);
-  if (options_.display == FieldDisplay::Compact)
-    edit_->setMaximumWidth(180);
+  if (options_.display == FieldDisplay::Compact) edit_->setMaximumWidth(180);
   setEditor(edit_);
   setFocusProxy(edit_);
 }
@@ -33,8 +32,7 @@ QString NumberField::text() const {
 }
 
 void NumberField::setValue(std::optional<double> value) {
-  if (value == given_ && value == committed_)
-    return;
+  if (value == given_ && value == committed_) return;
   given_ = value;
   committed_ = value;
   edit_->setText(numberFieldText(value));
@@ -84,8 +82,7 @@ void NumberField::commitText() {
   }
   clearError();
   edit_->setText(numberFieldText(value));
-  if (value == committed_)
-    return;
+  if (value == committed_) return;
   committed_ = value;
   if (!commit_) {
     emit committed(value);
@@ -108,8 +105,7 @@ void NumberField::commitText() {
 
 void NumberField::commitFailedRevert(std::optional<double> attempted) {
   // A later commit has superseded this one; its own outcome decides what the field shows.
-  if (committed_ != attempted)
-    return;
+  if (committed_ != attempted) return;
   committed_ = given_;
   edit_->setText(numberFieldText(given_));
   showError(saveFailedMessage());

@@ -36,8 +36,7 @@ TabStrip::TabStrip(QList<TabSpec> tabs, const QString& defaultId, QWidget* paren
 
 QPushButton* TabStrip::button(const QString& id) const {
   for (qsizetype i = 0; i < tabs_.size(); ++i) {
-    if (tabs_.at(i).id == id)
-      return buttons_.at(i);
+    if (tabs_.at(i).id == id) return buttons_.at(i);
   }
   return nullptr;
 }
@@ -63,8 +62,7 @@ void TabStrip::select(const QString& id) {
     // Click focus keeps the other tabs out of the Tab order.
     buttons_.at(i)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
   }
-  if (changed)
-    emit currentChanged(id);
+  if (changed) emit currentChanged(id);
 }
 
 void TabStrip::choose(const QString& id) {

@@ -56,8 +56,7 @@ void TextField::setText(const QString& text) {
 }
 
 void TextField::setValue(const std::optional<QString>& value) {
-  if (value == given_ && value == committed_)
-    return;
+  if (value == given_ && value == committed_) return;
   given_ = value;
   committed_ = value;
   setText(value.value_or(QString()));
@@ -69,8 +68,7 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
       // A suggestion popup takes focus for a moment; commit only when focus really leaves.
       const auto* focus = static_cast<QFocusEvent*>(event);
-      if (focus->reason() != Qt::PopupFocusReason)
-        commitText();
+      if (focus->reason() != Qt::PopupFocusReason) commitText();
     } else if (event->type() == QEvent::KeyPress && line_ != nullptr) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
@@ -92,10 +90,8 @@ void TextField::commitText() {
     return;
   }
   clearError();
-  if (text() != trimmed)
-    setText(trimmed);
-  if (value == committed_)
-    return;
+  if (text() != trimmed) setText(trimmed);
+  if (value == committed_) return;
   committed_ = value;
   if (!commit_) {
     emit committed(value);
@@ -112,8 +108,7 @@ void TextField::commitText() {
       emit committed(value);
       return;
     }
-    if (committed_ != value)
-      return;
+    if (committed_ != value) return;
     committed_ = given_;
     setText(given_.value_or(QString()));
     showError(saveFailedMessage());

@@ -168,8 +168,7 @@ void setStyleRole(QWidget* widget, const char* property, const QString& value) {
 }
 
 void setStyleFlag(QWidget* widget, const char* property, bool on) {
-  if (widget->property(property).toBool() == on && widget->property(property).isValid())
-    return;
+  if (widget->property(property).toBool() == on && widget->property(property).isValid()) return;
   widget->setProperty(property, on);
   widget->style()->unpolish(widget);
   widget->style()->polish(widget);

@@ -20,8 +20,7 @@ QString encode(const QString& text) {
 
 QString normalisePath(QStringView raw) {
   QString path = raw.toString();
-  if (!path.startsWith(u'/'))
-    path.prepend(u'/');
+  if (!path.startsWith(u'/')) path.prepend(u'/');
   while (path.size() > 1 && path.endsWith(u'/'))
     path.chop(1);
   return path;
@@ -57,15 +56,13 @@ QString Location::toString() const {
   for (qsizetype i = 0; i < query.size(); ++i) {
     out += (i == 0 ? u'?' : u'&') + encode(query.at(i).first) + u'=' + encode(query.at(i).second);
   }
-  if (!fragment.isEmpty())
-    out += u'#' + encode(fragment);
+  if (!fragment.isEmpty()) out += u'#' + encode(fragment);
   return out;
 }
 
 std::optional<QString> Location::queryValue(const QString& key) const {
   for (const auto& [name, value] : query) {
-    if (name == key)
-      return value;
+    if (name == key) return value;
   }
   return std::nullopt;
 }
@@ -80,8 +77,7 @@ Location Location::withQuery(const QString& key, const std::optional<QString>& v
     }
   }
   if (value) {
-    if (at < 0 || at > copy.query.size())
-      at = copy.query.size();
+    if (at < 0 || at > copy.query.size()) at = copy.query.size();
     copy.query.insert(at, {key, *value});
   }
   return copy;

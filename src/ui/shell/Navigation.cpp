@@ -40,8 +40,7 @@ const QList<NavEntry>& studioTools() {
 }
 
 bool isCurrentNavPath(const QString& entryPath, const QString& currentPath) {
-  if (entryPath == u"/"_s)
-    return currentPath == entryPath;
+  if (entryPath == u"/"_s) return currentPath == entryPath;
   return currentPath == entryPath || currentPath.startsWith(entryPath + u'/');
 }
 

@@ -16,33 +16,28 @@ void Navigator::navigate(const QString& address) {
 }
 
 void Navigator::navigate(const Location& location) {
-  if (location == current())
-    return;
+  if (location == current()) return;
   entries_.resize(index_ + 1);
   entries_.append(location);
-  if (entries_.size() > kMaxHistory)
-    entries_.removeFirst();
+  if (entries_.size() > kMaxHistory) entries_.removeFirst();
   index_ = entries_.size() - 1;
   emit locationChanged(current());
 }
 
 void Navigator::replace(const Location& location) {
-  if (location == current())
-    return;
+  if (location == current()) return;
   entries_[index_] = location;
   emit locationChanged(current());
 }
 
 void Navigator::back() {
-  if (!canGoBack())
-    return;
+  if (!canGoBack()) return;
   --index_;
   emit locationChanged(current());
 }
 
 void Navigator::forward() {
-  if (!canGoForward())
-    return;
+  if (!canGoForward()) return;
   ++index_;
   emit locationChanged(current());
 }

@@ -11,8 +11,7 @@ namespace brelmora {
 
 void printWidget(QWidget& widget, QPagedPaintDevice& device) {
   const QSize source = widget.size().expandedTo(widget.minimumSizeHint());
-  if (source.isEmpty())
-    return;
+  if (source.isEmpty()) return;
   const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
   QPainter painter(&device);
   // Screen pixels are 1/96 inch; keep that scale unless the widget is wider than the page.
@@ -20,8 +19,7 @@ void printWidget(QWidget& widget, QPagedPaintDevice& device) {
   const double scale = std::min(natural, page.width() / static_cast<double>(source.width()));
   const int sliceHeight = std::max(1, static_cast<int>(page.height() / scale));
   for (int top = 0; top < source.height(); top += sliceHeight) {
-    if (top > 0)
-      device.newPage();
+    if (top > 0) device.newPage();
     painter.save();
     painter.scale(scale, scale);
     widget.render(&painter, QPoint(0, 0), QRegion(0, top, source.width(), sliceHeight),

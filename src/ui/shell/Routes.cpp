@@ -40,16 +40,14 @@ RouteMatch RouteTable::match(const Location& location) const {
   QList<int> bestRank;
   for (qsizetype i = 0; i < patterns_.size(); ++i) {
     const QStringList& parts = split_.at(i);
-    if (parts.size() != segments.size())
-      continue;
+    if (parts.size() != segments.size()) continue;
     QList<int> rank;
     QHash<QString, QString> params;
     bool fits = true;
     for (qsizetype s = 0; s < parts.size() && fits; ++s) {
       const QString& part = parts.at(s);
       if (part.startsWith(u':')) {
-        if (segments.at(s).isEmpty())
-          fits = false;
+        if (segments.at(s).isEmpty()) fits = false;
         params.insert(part.mid(1), segments.at(s));
         rank.append(1);
       } else {
@@ -57,10 +55,8 @@ RouteMatch RouteTable::match(const Location& location) const {
         rank.append(0);
       }
     }
-    if (!fits)
-      continue;
-    if (best.matched() && !(rank < bestRank))
-      continue;
+    if (!fits) continue;
+    if (best.matched() && !(rank < bestRank)) continue;
     best.pattern = patterns_.at(i);
     best.params = params;
     bestRank = rank;

@@ -36,11 +36,9 @@ void ScreenRegistry::add(const QString& pattern, ScreenFactory factory) {
 }
 
 Screen* ScreenRegistry::create(ScreenContext& context, const RouteMatch& match) const {
-  if (!match.matched())
-    return nullptr;
+  if (!match.matched()) return nullptr;
   const auto it = factories_.constFind(match.pattern);
-  if (it == factories_.cend())
-    return nullptr;
+  if (it == factories_.cend()) return nullptr;
   return it.value()(context, match);
 }
 

@@ -32,7 +32,7 @@ struct ScreenContext {
   Navigator* navigator = nullptr;
   const Clock* clock = nullptr;
   PlatformInfo platform = PlatformInfo::desktop();
-  HostServices* host = nullptr;  // null in tests that need no host
+  HostServices* host = nullptr;         // null in tests that need no host
   ProjectProvider* projects = nullptr;  // null in tests of screens without a project
 
   // Today's calendar date in Hanoi.

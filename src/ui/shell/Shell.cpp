@@ -152,8 +152,7 @@ void Shell::showLocation(const Location& location) {
     return;
   }
   Screen* next = registry_.create(context_, match_);
-  if (next == nullptr)
-    next = new NotFoundScreen(context_);
+  if (next == nullptr) next = new NotFoundScreen(context_);
   if (screen_ != nullptr) {
     mainLayout_->removeWidget(screen_);
     screen_->hide();
@@ -168,8 +167,7 @@ void Shell::showLocation(const Location& location) {
 }
 
 void Shell::revealFragment(const QString& fragment) {
-  if (fragment.isEmpty() || screen_ == nullptr)
-    return;
+  if (fragment.isEmpty() || screen_ == nullptr) return;
   // After layout has placed the new screen's widgets.
   QTimer::singleShot(0, screen_, [this, fragment, screen = screen_] {
     if (auto* target = screen->findChild<QWidget*>(fragment)) {
@@ -180,22 +178,19 @@ void Shell::revealFragment(const QString& fragment) {
       const int height =
           std::max({content_->viewport()->height(), column->layout()->totalMinimumSize().height(),
                     column->layout()->totalHeightForWidth(column->width())});
-      if (column->height() != height)
-        column->resize(column->width(), height);
+      if (column->height() != height) column->resize(column->width(), height);
       content_->ensureWidgetVisible(target, 0, 24);
     }
   });
 }
 
 void Shell::printCurrentScreen() {
-  if (screen_ == nullptr)
-    return;
+  if (screen_ == nullptr) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(context_.platform.productName());
   QPrintDialog dialog(&printer, window());
   dialog.setWindowTitle(u"In trang này"_s);
-  if (dialog.exec() != QDialog::Accepted)
-    return;
+  if (dialog.exec() != QDialog::Accepted) return;
   printWidget(*screen_, printer);
 }
 

@@ -8,6 +8,8 @@ class Notice;
 
 // What a project-bound screen shows when the stored projects could not be loaded.
 class LoadErrorView : public QWidget {
+  Q_OBJECT
+
  public:
   explicit LoadErrorView(const QString& userMessage, QWidget* parent = nullptr);
   Notice* notice() const { return notice_; }

@@ -6,6 +6,8 @@ namespace brelmora {
 
 // "Không tìm thấy trang": shown for any address that names no screen.
 class NotFoundScreen : public Screen {
+  Q_OBJECT
+
  public:
   explicit NotFoundScreen(ScreenContext& context, QWidget* parent = nullptr);
 };

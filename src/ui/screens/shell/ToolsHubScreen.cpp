@@ -31,8 +31,7 @@ const QList<ToolGroup>& toolHubGroups() {
 QList<ToolEntry> toolsInGroup(const ToolGroup& group) {
   QList<ToolEntry> out;
   for (const ToolEntry& tool : toolRegistry()) {
-    if (tool.id == kBackupToolId)
-      continue;
+    if (tool.id == kBackupToolId) continue;
     for (const QString& prefix : group.prefixes) {
       if (tool.id.startsWith(prefix)) {
         out.append(tool);

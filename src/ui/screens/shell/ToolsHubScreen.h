@@ -20,6 +20,8 @@ QList<ToolEntry> toolsInGroup(const ToolGroup& group);
 
 // "/tools": every planning tool by group, the studio tools, the game and backup cards.
 class ToolsHubScreen : public Screen {
+  Q_OBJECT
+
  public:
   explicit ToolsHubScreen(ScreenContext& context, QWidget* parent = nullptr);
 

@@ -6,6 +6,8 @@ namespace brelmora {
 
 // The download page of the desktop edition; here it says this already is that edition.
 class WindowsScreen : public Screen {
+  Q_OBJECT
+
  public:
   explicit WindowsScreen(ScreenContext& context, QWidget* parent = nullptr);
 };
