@@ -274,6 +274,8 @@ TEST(ScreenShots, ShellScreensAtBothWidths) {
       }
     }
   }
+  // The whole hub, to look at its lower groups too.
+  EXPECT_TRUE(QFile::exists(h.render(u"/tools"_s, u"tools-hub-full"_s, QSize(1360, 1900))));
 }
 
 }  // namespace

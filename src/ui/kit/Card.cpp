@@ -53,6 +53,8 @@ LinkCard::LinkCard(const QString& title, const QString& summary, const QString& 
     summaryLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(summaryLabel);
   }
+  // Cards in one row share a height; their text starts at the top.
+  texts->addStretch(1);
   row->addLayout(texts, 1);
 }
 
