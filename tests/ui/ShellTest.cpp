@@ -3,7 +3,9 @@
 #include "support/QtPrinters.h"
 #include "support/ShellHarness.h"
 #include "ui/kit/Card.h"
+#include "ui/kit/Collapsible.h"
 #include "ui/kit/Icon.h"
+#include "ui/kit/ProgressBar.h"
 #include "ui/kit/TabStrip.h"
 #include "ui/screens/shell/NotFoundScreen.h"
 #include "ui/screens/shell/ToolsHubScreen.h"
@@ -20,7 +22,10 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +232,33 @@ TEST(ToolsHub, ListsTheGroupsStudioToolsGameAndBackup) {
     if (card->title() == u"So sánh mặt bằng"_s) QTest::mouseClick(card, Qt::LeftButton);
   }
   EXPECT_EQ(h.navigator().current().path, u"/site/so-sanh"_s);
+}
+
+TEST(Shell, TodayIsTheHanoiDateOfTheClock) {
+  ShellHarness h;
+  h.clock().set(QDateTime::fromString(u"2026-10-09T16:59:59.999Z"_s, Qt::ISODateWithMs));
+  EXPECT_EQ(h.context().today(), QDate(2026, 10, 9));
+  h.clock().set(QDateTime::fromString(u"2026-10-09T17:00:00.000Z"_s, Qt::ISODateWithMs));
+  EXPECT_EQ(h.context().today(), QDate(2026, 10, 10));
+}
+
+TEST(Kit, CollapsibleAndProgressBar) {
+  Collapsible section(u"Chi tiết"_s);
+  auto* inside = new QLabel(u"Nội dung"_s);
+  section.body()->addWidget(inside);
+  section.show();
+  EXPECT_FALSE(inside->isVisible());
+  QTest::mouseClick(section.header(), Qt::LeftButton);
+  EXPECT_TRUE(section.isExpanded());
+  EXPECT_TRUE(inside->isVisible());
+
+  ProgressBar bar(u"Tiến độ"_s);
+  for (const auto& [in, out] : {std::pair{42.5, 43}, std::pair{-3.0, 0}, std::pair{250.0, 100},
+                                std::pair{std::nan(""), 0}}) {
+    bar.setPercent(in);
+    EXPECT_EQ(bar.percent(), out);
+    EXPECT_EQ(bar.accessibleName(), u"Tiến độ: "_s + QString::number(out) + u'%');
+  }
 }
 
 TEST(Shell, WindowsPageNamesTheDesktopEditionAndVersion) {
