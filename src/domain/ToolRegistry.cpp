@@ -47,11 +47,9 @@ const QList<ToolEntry>& toolRegistry() {
 namespace {
 
 const ToolEntry* findTool(const QString& toolId) {
-  if (toolId.isEmpty())
-    return nullptr;
+  if (toolId.isEmpty()) return nullptr;
   for (const ToolEntry& tool : toolRegistry()) {
-    if (tool.id == toolId)
-      return &tool;
+    if (tool.id == toolId) return &tool;
   }
   return nullptr;
 }
@@ -60,8 +58,7 @@ const ToolEntry* findTool(const QString& toolId) {
 
 std::optional<QString> toolRoute(const QString& toolId) {
   const ToolEntry* tool = findTool(toolId);
-  if (tool == nullptr)
-    return std::nullopt;
+  if (tool == nullptr) return std::nullopt;
   return tool->route;
 }
 
@@ -72,8 +69,7 @@ QString toolTitle(const QString& toolId) {
 
 QString gateItemLink(const QString& itemId, const std::optional<QString>& toolId) {
   if (toolId) {
-    if (std::optional<QString> route = toolRoute(*toolId))
-      return *route;
+    if (std::optional<QString> route = toolRoute(*toolId)) return *route;
   }
   return u"/project#"_s + itemId;
 }

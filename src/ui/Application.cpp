@@ -81,19 +81,16 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
       options.dataDir = takeValue();
     } else if (arg.startsWith(u"--data-dir="_s)) {
       options.dataDir = arg.mid(11);
-      if (options.dataDir.isEmpty())
-        throw StartupError("option --data-dir needs a value");
+      if (options.dataDir.isEmpty()) throw StartupError("option --data-dir needs a value");
     } else if (arg == u"--open"_s) {
       options.openPath = takeValue();
     } else if (arg.startsWith(u"--open="_s)) {
       options.openPath = arg.mid(7);
-      if (options.openPath.isEmpty())
-        throw StartupError("option --open needs a value");
+      if (options.openPath.isEmpty()) throw StartupError("option --open needs a value");
     } else if (arg == u"--exit-after-start"_s) {
       bool ok = false;
       const int ms = takeValue().toInt(&ok);
-      if (!ok || ms < 0)
-        throw StartupError("option --exit-after-start needs milliseconds");
+      if (!ok || ms < 0) throw StartupError("option --exit-after-start needs milliseconds");
       options.exitAfterStartMs = ms;
     } else {
       throw StartupError("unknown argument " + arg.toStdString());
