@@ -16,16 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace brelmora {
 
-namespace {
-
 std::shared_ptr<SqlConnection> openDatabase(const AppDataDir& dataDir) {
   auto service = std::make_shared<SqliteService>(dataDir);
   const QString connection = QString::fromLatin1(kDatabaseConnection);
   service->registerMigrations(connection, migrationList());
   return service->load(connection);
 }
-
-}  // namespace
 
 int runListCommand(const AppDataDir& dataDir, QTextStream& out, QTextStream& err) {
   auto db = openDatabase(dataDir);

@@ -2,11 +2,17 @@
 
 #include <QString>
 
+#include <memory>
+
 class QTextStream;
 
 namespace brelmora {
 
 class AppDataDir;
+class SqlConnection;
+
+// Opens (creating and migrating if needed) the database of the data folder.
+std::shared_ptr<SqlConnection> openDatabase(const AppDataDir& dataDir);
 
 // `list`: the stored projects, most recently updated first, one per line:
 // id, name, stage label and updatedAt separated by tabs. Unreadable rows go to `err`.

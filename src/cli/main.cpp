@@ -1,5 +1,6 @@
 #include "cli/CheckCommand.h"
 #include "cli/ProjectCommands.h"
+#include "cli/ReportCommand.h"
 #include "domain/AppInfo.h"
 #include "host/AppDataDir.h"
 #include "host/Migrations.h"
@@ -36,7 +37,9 @@ void printUsage(QTextStream& stream) {
             "              validate a project JSON file; print OK (or, with --normalized, the\n"
             "              normalised document) or the validation issues\n"
             "  list        list the stored projects: id, name, stage, last update\n"
-            "  add FILE    create a project from a project JSON file\n";
+            "  add FILE    create a project from a project JSON file\n"
+            "  report FILE|PROJECT_ID [--today YYYY-MM-DD] --json\n"
+            "              print the evaluated stage gates and dashboard figures of a project\n";
 }
 
 QString describe(const std::exception& e) {
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
     if (command == u"add"_s && args.size() == 1) {
       return runAddCommand(dataDir, args.first(), out(), err());
     }
+    if (command == u"report"_s) return runReportCommand(dataDir, args, out(), err());
     if (command == u"--help"_s || command == u"-h"_s) {
       printUsage(out());
       return 0;

@@ -13,7 +13,7 @@ namespace brelmora {
 // document nests about eight levels deep; far deeper input is refused before parsing so that
 // no recursive step of the JSON library can exhaust the stack.
 struct JsonInputLimits {
-  std::size_t maxBytes = std::size_t(256) << 20;
+  std::size_t maxBytes = std::size_t(64) << 20;  // eight times the largest realistic project
   int maxDepth = 512;
 };
 

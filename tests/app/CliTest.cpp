@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -170,6 +173,58 @@ TEST(Cli, CheckReportsAProjectFile) {
   EXPECT_TRUE(notJson.err.contains("is not JSON")) << notJson.err.constData();
   EXPECT_EQ(runCli({u"check"_s, temp.filePath(u"missing.json"_s)}).exitCode, 2);
   EXPECT_EQ(runCli({u"check"_s}).exitCode, 2);
+}
+
+TEST(Cli, ReportEvaluatesGatesAndDashboardOfAFileOrAStoredProject) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath(u"d"_s);
+  QByteArray document = projectJson("p-r", "Quán R", "SITE_SELECTED", "2026-03-01T00:00:00Z");
+  document.chop(1);
+  document += R"(,"founder":{"targetCustomer":"Sinh viên"},"checklist":{)"
+              R"("concept.competitor-research":{"status":"NOT_APPLICABLE",)"
+              R"("updatedAt":"2026-03-01T00:00:00Z"}}})";
+  const QString file = writeFile(temp, u"r.json"_s, document);
+  ASSERT_EQ(runCli({u"--data-dir"_s, dataDir, u"add"_s, file}).exitCode, 0);
+
+  const ProcessRun fromFile =
+      runCli({u"report"_s, file, u"--today"_s, u"2026-10-09"_s, u"--json"_s});
+  const ProcessRun fromStore = runCli(
+      {u"--data-dir"_s, dataDir, u"report"_s, u"p-r"_s, u"--json"_s, u"--today=2026-10-09"_s});
+  ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err.constData();
+  ASSERT_EQ(fromStore.exitCode, 0) << fromStore.err.constData();
+  EXPECT_EQ(fromFile.out, fromStore.out);
+
+  const QJsonObject report = QJsonDocument::fromJson(fromFile.out).object();
+  EXPECT_EQ(report[u"today"_s].toString(), u"2026-10-09"_s);
+  const QJsonArray gates = report[u"gates"_s].toArray();
+  ASSERT_EQ(gates.size(), 5);
+  const QJsonObject concept_ = gates[0].toObject();
+  EXPECT_EQ(concept_[u"gateId"_s].toString(), u"CONCEPT"_s);
+  EXPECT_EQ(concept_[u"completedCount"_s].toInt(), 2);
+  EXPECT_EQ(concept_[u"unresolved"_s].toArray().size(), 3);
+  const QJsonObject first = concept_[u"items"_s].toArray()[0].toObject();
+  EXPECT_EQ(first[u"evidence"_s].toObject()[u"source"_s].toString(), u"PROJECT_DATA"_s);
+  EXPECT_EQ(report[u"nextGate"_s].toObject()[u"gateId"_s].toString(), u"PRE_LEASE"_s);
+  EXPECT_EQ(report[u"passedIncompleteGates"_s].toArray().size(), 1);
+  const QJsonObject dashboard = report[u"dashboard"_s].toObject();
+  const QJsonObject progress = dashboard[u"progress"_s].toObject();
+  EXPECT_EQ(progress[u"completed"_s].toInt(), 2);
+  EXPECT_EQ(progress[u"total"_s].toInt(), 15);
+  EXPECT_EQ(progress[u"percent"_s].toInt(), 13);
+  const QJsonArray actions = dashboard[u"nextActions"_s].toArray();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0].toObject()[u"id"_s].toString(), u"gate:concept.business-model"_s);
+  EXPECT_EQ(actions[0].toObject()[u"score"_s].toDouble(), 100.0);
+  EXPECT_EQ(dashboard[u"areas"_s].toArray().size(), 6);
+
+  EXPECT_EQ(runCli({u"report"_s, file}).exitCode, 2);
+  EXPECT_EQ(runCli({u"report"_s, file, u"--json"_s, u"--today"_s, u"2026-02-30"_s}).exitCode, 2);
+  const ProcessRun missing = runCli({u"--data-dir"_s, dataDir, u"report"_s, u"p-x"_s, u"--json"_s});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(missing.err.contains("p-x")) << missing.err.constData();
+  const QString blank =
+      writeFile(temp, u"blank.json"_s, projectJson("p-c", " ", "IDEA", "2026-03-01T00:00:00Z"));
+  EXPECT_EQ(runCli({u"report"_s, blank, u"--json"_s}).exitCode, 1);
 }
 
 }  // namespace

@@ -69,7 +69,10 @@ TEST(CrossSection, FinanceRowsAreReportedTogether) {
   finance["startupCosts"].push_back(finance["startupCosts"][0]);
   finance["fixedCosts"].push_back(finance["fixedCosts"][1]);
   finance["fixedCosts"][1]["category"] = "OTHER";  // rows differ but share an id
-  expectIssues(doc, {{u"finance/startupCosts/2/category"_s, u"Duplicate startup category"_s},
+  doc["suppliers"].push_back(doc["suppliers"][0]);
+  // Reported with the rules of the other sections, all together.
+  expectIssues(doc, {{u"suppliers/20/id"_s, u"Duplicate suppliers id"_s},
+                     {u"finance/startupCosts/2/category"_s, u"Duplicate startup category"_s},
                      {u"finance/fixedCosts/2/id"_s, u"Duplicate fixed cost id"_s}});
 }
 

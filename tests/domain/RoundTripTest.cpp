@@ -25,7 +25,7 @@ TEST(RoundTrip, LargeFullyPopulatedDocument) {
   EXPECT_EQ(serializeProject(again), text);
   // The fully populated input is already normal: nothing is lost or added.
   EXPECT_EQ(Json::parse(text), input);
-  EXPECT_EQ(projectToJson(project).dump(), text);
+  EXPECT_TRUE(projectToJson(project).dump() == text);
 }
 
 TEST(RoundTrip, EqualityNoticesEveryKindOfChange) {
@@ -52,7 +52,7 @@ TEST(RoundTrip, TextsWithEscapesAndNonAsciiCharacters) {
   EXPECT_NE(text.find(R"(Quán \"Bụi\" \\ phố\tcổ \u0001 ☕ )"), std::string::npos) << text;
   EXPECT_NE(text.find("\xF0\x9F\x98\x80"), std::string::npos);  // written as is, not escaped
   EXPECT_EQ(parseProject(Json::parse(text)), project);
-  EXPECT_EQ(projectToJson(project).dump(), text);
+  EXPECT_TRUE(projectToJson(project).dump() == text);
 }
 
 TEST(RoundTrip, NumbersKeepTheirValues) {
@@ -61,6 +61,8 @@ TEST(RoundTrip, NumbersKeepTheirValues) {
   doc["sites"][0]["floorAreaM2"] = 0.1 + 0.2;
   doc["sites"][0]["frontageM"] = 1e300;
   doc["sites"][0]["latitude"] = -1.5e-7;
+  doc["sites"][0]["usableAreaM2"] = 18446744073709551615u;  // read as 1.8446744073709552e19
+  doc["sites"][0]["competitors"][0]["distanceM"] = 1e-300;
   doc["finance"]["ordersPerDay"] = 12.0;
   const Project project = parseProject(doc);
   const std::string text = serializeProject(project);
@@ -70,7 +72,7 @@ TEST(RoundTrip, NumbersKeepTheirValues) {
   EXPECT_EQ(again, project);
   EXPECT_EQ(again.sites[0].floorAreaM2, 0.1 + 0.2);
   EXPECT_EQ(again.sites[0].frontageM, 1e300);
-  EXPECT_EQ(projectToJson(project).dump(), text);
+  EXPECT_TRUE(projectToJson(project).dump() == text);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "domain/project/ProjectErrors.h"
+#include "host/SqliteConnection.h"
 #include "storage/ProjectProvider.h"
 #include "storage/StorageFixture.h"
 #include "storage/UserMessage.h"
@@ -192,6 +193,34 @@ TEST_F(ProjectProviderTest, AnUnreadableRememberedProjectShowsTheLoadError) {
   provider->waitForIdle();
   EXPECT_EQ(provider->status(), ProjectProvider::Status::Ready);
   EXPECT_FALSE(provider->loadError());
+}
+
+TEST_F(ProjectProviderTest, ALockedDatabaseFailsTheSaveKeepsTheDataAndRecovers) {
+  loader_->setBusyTimeout(50);  // before the first statement opens the connection
+  seedTwo();
+  auto provider = startProvider();
+  const auto rename = [](QString name) {
+    return [name](const Project& p) {
+      Project next = p;
+      next.name = name;
+      return next;
+    };
+  };
+
+  SqliteConnection other(temp_.filePath(u"data/brelmora.db"_s), 50);
+  other.executeScript(u"BEGIN IMMEDIATE"_s);  // another process holds the write lock
+  auto blocked = provider->updateProject(rename(u"Bị khóa"_s));
+  provider->waitForIdle();
+  EXPECT_EQ(userMessage(failureOf(blocked)),
+            u"Đã có lỗi xảy ra. Dữ liệu trước đó vẫn được giữ nguyên; hãy thử lại."_s);
+  EXPECT_EQ(provider->project()->name, u"Quán mới"_s);
+  other.executeScript(u"ROLLBACK"_s);
+
+  EXPECT_EQ(store_->get(u"new"_s)->name, u"Quán mới"_s);
+  auto retried = provider->updateProject(rename(u"Đã mở khóa"_s));
+  provider->waitForIdle();
+  EXPECT_FALSE(failureOf(retried));
+  EXPECT_EQ(store_->get(u"new"_s)->name, u"Đã mở khóa"_s);
 }
 
 TEST_F(ProjectProviderTest, AFailedDatabaseLoadIsAnErrorAndTheNextLoadRetries) {

@@ -12,7 +12,10 @@ std::string id(const char* prefix, int n) {
 
 std::string note(int n) {
   return "Ghi chú số " + std::to_string(n) +
-         ": mặt tiền rộng, gần trường học và văn phòng; khách đông vào buổi sáng.";
+         ": mặt tiền rộng, gần trường học và văn phòng; khách đông vào buổi sáng. Buổi chiều "
+         "vắng hơn, tối có nhiều nhóm sinh viên. Chủ nhà muốn ký tối thiểu ba năm, cọc ba "
+         "tháng, tăng giá 5% mỗi năm; cần hỏi lại về việc sửa mặt tiền và biển hiệu. Điện "
+         "3 pha đã có sẵn, nước yếu vào giờ cao điểm, cần thêm bồn chứa trên mái.";
 }
 
 std::string timestamp(int n) {
@@ -36,7 +39,8 @@ Json trafficSession(int n) {
       {"endedAt", timestamp(n + 1)},
       {"activeMinutes", 30.5 + n % 60},
       {"dayType", n % 3 == 0 ? "WEEKEND" : "WEEKDAY"},
-      {"weatherNote", "Trời nắng nhẹ"},
+      {"weatherNote",
+       "Trời nắng nhẹ, gió mùa đông bắc, vỉa hè khô ráo; khách dừng xe nhiều ở đầu ngõ."},
       {"counts", {{"pedestrian", 100 + n % 50}, {"motorbike", 400 + n % 90}, {"car", n % 30}}},
       {"samples", {{"office", 5}, {"student", 7}, {"tourist", n % 4}, {"family", 2}, {"other", 1}}},
       {"notes", note(n)}};
@@ -47,7 +51,7 @@ Json competitor(int n) {
           {"name", "Quán cà phê " + std::to_string(n)},
           {"type", n % 2 ? "SPECIALTY" : "TRADITIONAL"},
           {"distanceM", 120.5 + n % 400},
-          {"priceNote", "35.000 – 55.000 đ"},
+          {"priceNote", "35.000 – 55.000 đ; bánh 25.000 – 40.000 đ; có combo sáng 39.000 đ"},
           {"notes", note(n)},
           {"externalId", id("osm", n)},
           {"latitude", 21.0285 + (n % 100) * 0.0001},

@@ -54,6 +54,31 @@ bool hasId(const QList<T>& items, const QString& id) {
   return false;
 }
 
+void checkDesign(const Design& design, Ctx& ctx) {
+  reportRepeats(design.floorPlans, kIdOf, "floorPlans", "id", u"DUPLICATE_ID"_s,
+                u"Duplicate floor plan id"_s, ctx);
+  for (qsizetype i = 0; i < design.floorPlans.size(); ++i) {
+    PathScope plans(ctx, "floorPlans");
+    PathScope plan(ctx, i);
+    reportRepeats(design.floorPlans[i].objects, kIdOf, "objects", "id", u"DUPLICATE_ID"_s,
+                  u"Duplicate plan object id"_s, ctx);
+  }
+  if (design.activeFloorPlanId && !hasId(design.floorPlans, *design.activeFloorPlanId)) {
+    PathScope field(ctx, "activeFloorPlanId");
+    ctx.fail(u"MISSING_REFERENCE"_s, u"Active floor plan does not exist"_s);
+  }
+}
+
+// The finance section's own rules, reported with the other rules.
+void checkFinance(const Finance& finance, Ctx& ctx) {
+  PathScope section(ctx, "finance");
+  reportRepeats(
+      finance.startupCosts, [](const StartupCost& row) -> const QString& { return row.category; },
+      "startupCosts", "category", u"DUPLICATE_CATEGORY"_s, u"Duplicate startup category"_s, ctx);
+  reportRepeats(finance.fixedCosts, kIdOf, "fixedCosts", "id", u"DUPLICATE_ID"_s,
+                u"Duplicate fixed cost id"_s, ctx);
+}
+
 void checkCrossSection(const Project& p, Ctx& ctx) {
   reportDuplicateIds(p.ingredients, "ingredients", ctx);
   reportDuplicateIds(p.recipes, "recipes", ctx);
@@ -65,19 +90,11 @@ void checkCrossSection(const Project& p, Ctx& ctx) {
     PathScope field(ctx, "activeSiteId");
     ctx.fail(u"MISSING_REFERENCE"_s, u"Active site does not exist"_s);
   }
-  PathScope design(ctx, "design");
-  reportRepeats(p.design.floorPlans, kIdOf, "floorPlans", "id", u"DUPLICATE_ID"_s,
-                u"Duplicate floor plan id"_s, ctx);
-  for (qsizetype i = 0; i < p.design.floorPlans.size(); ++i) {
-    PathScope plans(ctx, "floorPlans");
-    PathScope plan(ctx, i);
-    reportRepeats(p.design.floorPlans[i].objects, kIdOf, "objects", "id", u"DUPLICATE_ID"_s,
-                  u"Duplicate plan object id"_s, ctx);
+  {
+    PathScope design(ctx, "design");
+    checkDesign(p.design, ctx);
   }
-  if (p.design.activeFloorPlanId && !hasId(p.design.floorPlans, *p.design.activeFloorPlanId)) {
-    PathScope field(ctx, "activeFloorPlanId");
-    ctx.fail(u"MISSING_REFERENCE"_s, u"Active floor plan does not exist"_s);
-  }
+  checkFinance(p.finance, ctx);
 }
 
 Project validate(const Json& document, Ctx& ctx) {
@@ -89,14 +106,6 @@ Project validate(const Json& document, Ctx& ctx) {
 }
 
 }  // namespace
-
-void Schema<Finance>::check(const Finance& finance, Ctx& ctx) {
-  reportRepeats(
-      finance.startupCosts, [](const StartupCost& row) -> const QString& { return row.category; },
-      "startupCosts", "category", u"DUPLICATE_CATEGORY"_s, u"Duplicate startup category"_s, ctx);
-  reportRepeats(finance.fixedCosts, kIdOf, "fixedCosts", "id", u"DUPLICATE_ID"_s,
-                u"Duplicate fixed cost id"_s, ctx);
-}
 
 }  // namespace schema
 

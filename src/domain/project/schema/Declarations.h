@@ -87,9 +87,6 @@ struct Schema<Finance> {
       field("rampUpPercents", &Finance::rampUpPercents,
             ListOf<Plain<NumRule>>{required(NumRule{0, false, 200, false}), 12}),
       field("customScenario", &Finance::customScenario, NullableRecord<ScenarioChanges>{}));
-
-  // Duplicate startup categories and fixed-cost ids, both reported together.
-  static void check(const Finance& finance, Ctx& ctx);
 };
 
 template <>

@@ -81,12 +81,7 @@ void readRecord(const Json& object, R& out, Ctx& ctx) {
       hint = i + 1;
     }
   }
-  const qsizetype issuesBefore = ctx.issueCount();
   readFields(present, out, ctx, std::make_index_sequence<n>{});
-  // Rules across the fields of one record run only when each field is valid.
-  if constexpr (requires { Schema<R>::check(out, ctx); }) {
-    if (ctx.issueCount() == issuesBefore) Schema<R>::check(out, ctx);
-  }
 }
 
 template <class R>
@@ -193,11 +188,11 @@ struct ListOf {
       return;
     }
     out.clear();
-    out.reserve(qsizetype(items->size()));
+    out.resize(qsizetype(items->size()));
+    auto* values = out.data();
     for (std::size_t i = 0; i < items->size(); ++i) {
       PathScope scope(ctx, qsizetype(i));
-      out.emplace_back();
-      element.read(&(*items)[i], out.back(), ctx);
+      element.read(&(*items)[i], values[i], ctx);
     }
   }
   void write(const Value& v, TextSink& s) const {

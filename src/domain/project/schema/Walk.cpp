@@ -91,9 +91,11 @@ void TextSink::number(double value) {
     integer(qint64(value));
     return;
   }
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
+  // The JSON library's own shortest round-trip form, so that the text and projectToJson(...)
+  // .dump() agree to the byte.
+  char buffer[64];
+  const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, std::size_t(end - buffer));
 }
 
 namespace {

@@ -1,0 +1,232 @@
+#include "cli/ReportCommand.h"
+
+#include "cli/ProjectCommands.h"
+#include "domain/JsonInput.h"
+#include "domain/SystemClock.h"
+#include "domain/Time.h"
+#include "domain/dashboard/Dashboard.h"
+#include "domain/gates/GateEvaluation.h"
+#include "domain/project/ProjectErrors.h"
+#include "domain/project/ProjectJson.h"
+#include "storage/ProjectStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace brelmora {
+
+namespace {
+
+// What every section may read; computed once per report.
+struct ReportContext {
+  const Project& project;
+  QDate today;
+  QList<EvaluatedGate> gates;
+  QList<DashboardLesson> lessons;  // the Academy catalogue, empty until the content exists
+};
+
+struct ReportSection {
+  const char* name;
+  std::function<Json(const ReportContext&)> build;
+};
+
+Json text(const QString& value) {
+  return value.toStdString();
+}
+
+Json text(const std::optional<QString>& value) {
+  return value ? Json(value->toStdString()) : Json(nullptr);
+}
+
+Json itemJson(const EvaluatedItem& item) {
+  return Json{
+      {"id", text(item.id)},
+      {"label", text(item.label)},
+      {"description", text(item.description)},
+      {"toolId", text(item.toolId)},
+      {"projectField", text(item.projectField)},
+      {"complete", item.complete},
+      {"notApplicable", item.notApplicable},
+      {"evidence",
+       {{"source", text(item.evidence.source)}, {"provenance", text(item.evidence.provenance)}}}};
+}
+
+Json gateJson(const EvaluatedGate& gate) {
+  Json items = Json::array();
+  for (const EvaluatedItem& item : gate.items)
+    items.push_back(itemJson(item));
+  Json unresolved = Json::array();
+  for (const EvaluatedItem& item : gate.unresolved)
+    unresolved.push_back(itemJson(item));
+  return Json{
+      {"gateId", text(gate.gateId)},        {"title", text(gate.title)},
+      {"summary", text(gate.summary)},      {"checkpointBefore", text(gate.checkpointBefore)},
+      {"complete", gate.complete},          {"completedCount", gate.completedCount},
+      {"totalCount", gate.totalCount},      {"items", std::move(items)},
+      {"unresolved", std::move(unresolved)}};
+}
+
+Json gatesJson(const QList<EvaluatedGate>& gates) {
+  Json list = Json::array();
+  for (const EvaluatedGate& gate : gates)
+    list.push_back(gateJson(gate));
+  return list;
+}
+
+Json actionJson(const NextAction& action) {
+  Json json{{"kind", text(action.kind)},
+            {"id", text(action.id)},
+            {"title", text(action.title)},
+            {"reason", text(action.reason)},
+            {"score", action.score}};
+  if (action.kind == u"lesson"_s) {
+    json["minutes"] = action.minutes.value_or(0);
+    json["slug"] = text(action.slug);
+  } else {
+    json["overdue"] = action.overdue.value_or(false);
+    json["toolId"] = text(action.toolId);
+    json["projectField"] = text(action.projectField);
+  }
+  return json;
+}
+
+Json dashboardJson(const ReportContext& c) {
+  const PreparationProgress progress = preparationProgress(c.gates, c.project.lifecycleState);
+  Json actions = Json::array();
+  for (const NextAction& action : nextActions(c.project, c.gates, c.lessons)) {
+    actions.push_back(actionJson(action));
+  }
+  Json areas = Json::array();
+  for (const PreparationArea& area : preparationAreas(c.gates)) {
+    areas.push_back(Json{{"id", text(area.id)},
+                         {"title", text(area.title)},
+                         {"link", text(area.link)},
+                         {"completed", area.completed},
+                         {"total", area.total}});
+  }
+  return Json{{"progress",
+               {{"completed", progress.completed},
+                {"total", progress.total},
+                {"percent", progress.percent}}},
+              {"nextActions", std::move(actions)},
+              {"areas", std::move(areas)}};
+}
+
+// The report's sections in output order; each later area of the application adds its own here.
+const QList<ReportSection>& reportSections() {
+  static const QList<ReportSection> sections = {
+      {"gates", [](const ReportContext& c) { return gatesJson(c.gates); }},
+      {"nextGate",
+       [](const ReportContext& c) {
+         const auto next = nextGate(c.gates, c.project.lifecycleState);
+         return next ? gateJson(*next) : Json(nullptr);
+       }},
+      {"passedIncompleteGates",
+       [](const ReportContext& c) {
+         return gatesJson(passedIncompleteGates(c.gates, c.project.lifecycleState));
+       }},
+      {"dashboard", dashboardJson},
+  };
+  return sections;
+}
+
+std::optional<Project> readProjectFile(const QString& path, QTextStream& err) {
+  const JsonInputLimits limits;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    err << "brelmora-cli: cannot read " << path << ": " << file.errorString() << '\n';
+    return std::nullopt;
+  }
+  if (file.size() > qint64(limits.maxBytes)) {
+    err << "brelmora-cli: " << path << " is larger than " << limits.maxBytes << " bytes\n";
+    return std::nullopt;
+  }
+  const QByteArray bytes = file.readAll();
+  QString jsonError;
+  const std::optional<Json> document = parseJsonText(
+      std::string_view(bytes.constData(), std::size_t(bytes.size())), &jsonError, limits);
+  if (!document) {
+    err << "brelmora-cli: " << path << " is not JSON: " << jsonError << '\n';
+    return std::nullopt;
+  }
+  try {
+    return parseProject(*document);
+  } catch (const ProjectValidationError& e) {
+    err << "brelmora-cli: " << e.message() << '\n';
+    for (const ValidationIssue& issue : e.issues()) {
+      err << issue.pathText() << '\t' << issue.code << '\t' << issue.message << '\n';
+    }
+  } catch (const UnsupportedSchemaVersionError& e) {
+    err << "brelmora-cli: " << e.message() << '\n';
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Json buildReport(const Project& project, const QDate& today) {
+  const ReportContext context{project, today, evaluateAllGates(project), {}};
+  Json report;
+  report["projectId"] = text(project.id);
+  report["today"] = today.toString(Qt::ISODate).toStdString();
+  for (const ReportSection& section : reportSections()) {
+    report[section.name] = section.build(context);
+  }
+  return report;
+}
+
+int runReportCommand(const AppDataDir& dataDir, const QStringList& args, QTextStream& out,
+                     QTextStream& err) {
+  QString source;
+  QString todayText;
+  bool json = false;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    if (arg == u"--json"_s && !json) {
+      json = true;
+    } else if (arg == u"--today"_s && todayText.isEmpty() && i + 1 < args.size()) {
+      todayText = args[++i];
+    } else if (arg.startsWith(u"--today="_s) && todayText.isEmpty()) {
+      todayText = arg.mid(8);
+    } else if (source.isEmpty() && !arg.isEmpty() && !arg.startsWith(u"--"_s)) {
+      source = arg;
+    } else {
+      err << "brelmora-cli: report takes FILE|PROJECT_ID [--today YYYY-MM-DD] --json\n";
+      return 2;
+    }
+  }
+  if (source.isEmpty() || !json) {
+    err << "brelmora-cli: report needs a project file or id, and --json\n";
+    return 2;
+  }
+  QDate today = hanoiToday(SystemClock().now());
+  if (!todayText.isEmpty()) {
+    today = QDate::fromString(todayText, u"yyyy-MM-dd"_s);
+    if (!today.isValid() || todayText.size() != 10) {
+      err << "brelmora-cli: --today needs a date as YYYY-MM-DD, not " << todayText << '\n';
+      return 2;
+    }
+  }
+
+  std::optional<Project> project;
+  if (QFileInfo(source).isFile()) {
+    project = readProjectFile(source, err);
+  } else {
+    auto db = openDatabase(dataDir);
+    SystemClock clock;
+    const ProjectStore store(*db, clock);
+    project = store.get(source);
+    if (!project) err << "brelmora-cli: no project file or stored project " << source << '\n';
+  }
+  if (!project) return 1;
+
+  out << QString::fromStdString(buildReport(*project, today).dump(2)) << '\n';
+  return 0;
+}
+
+}  // namespace brelmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "domain/Json.h"
+#include "domain/project/Project.h"
+
+#include <QDate>
+#include <QStringList>
+
+class QTextStream;
+
+namespace brelmora {
+
+class AppDataDir;
+
+// `report FILE|PROJECT_ID [--today YYYY-MM-DD] --json`: one JSON object with the evaluated gates
+// and the dashboard figures of a project, read from a project JSON file or, when no such file
+// exists, from the stored project with that id. Exit 0 on success, 1 when the project cannot be
+// read or is invalid, 2 for bad arguments.
+int runReportCommand(const AppDataDir& dataDir, const QStringList& args, QTextStream& out,
+                     QTextStream& err);
+
+// The report object. Each section is one entry of the section table in ReportCommand.cpp.
+Json buildReport(const Project& project, const QDate& today);
+
+}  // namespace brelmora

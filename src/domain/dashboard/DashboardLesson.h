@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace brelmora {
+
+// The part of a lesson record that the dashboard's suggestions read. The Academy content turns
+// its lessons into these; tests pass a small catalogue of their own.
+struct DashboardLesson {
+  QString id;
+  QString slug;
+  QString title;
+  QList<QString> stages;  // lifecycle stages in which the lesson is relevant
+  QString priority;       // MUST_KNOW, SHOULD_KNOW, ADVANCED or REFERENCE
+  int estimatedMinutes = 0;
+  QList<QString> relatedProjectFields;
+  QList<QString> relatedChecklistIds;  // gate item ids
+  QList<QString> relatedStageGateIds;  // gate ids
+};
+
+}  // namespace brelmora
