@@ -5,7 +5,12 @@
 #include "storage/ProjectProvider.h"
 #include "ui/HostServices.h"
 #include "ui/UiServices.h"
+#include "ui/kit/Theme.h"
+#include "ui/screens/shell/ShellScreens.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/Navigator.h"
+#include "ui/shell/Screen.h"
+#include "ui/shell/Shell.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -37,13 +42,19 @@ class StartReporter : public QObject {
 
  private:
   void report() {
-    const QJsonObject info{
+    QJsonObject info{
         {u"title"_s, window_->windowTitle()},
         {u"width"_s, window_->width()},
         {u"height"_s, window_->height()},
         {u"minimumWidth"_s, window_->minimumWidth()},
         {u"minimumHeight"_s, window_->minimumHeight()},
     };
+    if (auto* shell = qobject_cast<Shell*>(window_->shell())) {
+      info.insert(u"address"_s, shell->currentMatch().location.toString());
+      if (shell->currentScreen() != nullptr) {
+        info.insert(u"screen"_s, shell->currentScreen()->objectName());
+      }
+    }
     std::fputs(QJsonDocument(info).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
     std::fflush(stdout);
     window_->close();
@@ -71,6 +82,11 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
     } else if (arg.startsWith(u"--data-dir="_s)) {
       options.dataDir = arg.mid(11);
       if (options.dataDir.isEmpty()) throw StartupError("option --data-dir needs a value");
+    } else if (arg == u"--open"_s) {
+      options.openPath = takeValue();
+    } else if (arg.startsWith(u"--open="_s)) {
+      options.openPath = arg.mid(7);
+      if (options.openPath.isEmpty()) throw StartupError("option --open needs a value");
     } else if (arg == u"--exit-after-start"_s) {
       bool ok = false;
       const int ms = takeValue().toInt(&ok);
@@ -91,6 +107,14 @@ int runApplication(int& argc, char** argv) {
 
   const StartupOptions options = parseStartupOptions(QApplication::arguments());
   HostServices host(options.dataDir.isEmpty() ? AppDataDir() : AppDataDir(options.dataDir));
+  applyTheme(app);
+
+  Navigator navigator(options.openPath);
+  ScreenContext context;
+  context.navigator = &navigator;
+  context.host = &host;
+  ScreenRegistry screens;
+  registerShellScreens(screens);
 
   // Declared before the window so that screens are destroyed before the services they read.
   std::unique_ptr<UiServices> services;
@@ -100,10 +124,11 @@ int runApplication(int& argc, char** argv) {
 
   // The user-interface services are built once the window is up, so "Đang mở…" paints first;
   // then the shell appears and the project provider begins its first load.
-  QTimer::singleShot(0, &window, [&window, &host, &options, &services] {
+  QTimer::singleShot(0, &window, [&window, &host, &options, &services, &context, &screens] {
     services = std::make_unique<UiServices>(host);
-    auto* shell = new QWidget;
-    shell->setObjectName(u"shell"_s);
+    context.clock = &services->clock();
+    context.projects = &services->provider();
+    auto* shell = new Shell(context, screens);
     if (options.exitAfterStartMs) {
       shell->installEventFilter(new StartReporter(&window, *options.exitAfterStartMs));
     }

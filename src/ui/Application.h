@@ -19,6 +19,8 @@ struct StartupOptions {
   // Test and benchmark hook: once the shell has painted, print a one-line JSON report of the
   // window on stdout and close it after this many milliseconds.
   std::optional<int> exitAfterStartMs;
+  // The screen address to start on ("--open /tools"); the dashboard when absent.
+  QString openPath = QStringLiteral("/");
 };
 
 // Reads the GUI's own options (Qt's options are already removed); throws StartupError.

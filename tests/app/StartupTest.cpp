@@ -47,9 +47,27 @@ TEST(Startup, OpensTheMainWindowLoadsTheProjectsAndClosesCleanly) {
   EXPECT_TRUE(QFile::exists(QDir(dataDir).filePath(u"brelmora.db"_s)));
 }
 
+TEST(Startup, OpenStartsOnTheGivenAddressAndUnknownOnesShowNotFound) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath(u"brelmora-data"_s);
+  struct Case {
+    QString address;
+    QString screen;
+  };
+  for (const Case& c : {Case{u"/tools"_s, u"toolsHub"_s}, Case{u"/windows"_s, u"windowsEdition"_s},
+                        Case{u"/khong-co-trang-nay?q=1#x"_s, u"notFound"_s}}) {
+    const ProcessRun run =
+        runGui({u"--data-dir"_s, dataDir, u"--open"_s, c.address, u"--exit-after-start"_s, u"0"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QJsonObject window = QJsonDocument::fromJson(run.out.trimmed()).object();
+    EXPECT_EQ(window[u"address"_s].toString(), c.address);
+    EXPECT_EQ(window[u"screen"_s].toString(), c.screen);
+  }
+}
+
 TEST(Startup, AFailureToStartIsReportedAndExitsNonZero) {
-  for (const QStringList& args :
-       {QStringList{u"--data-dir"_s}, QStringList{u"--no-such-option"_s}}) {
+  for (const QStringList& args : {QStringList{u"--data-dir"_s}, QStringList{u"--no-such-option"_s},
+                                  QStringList{u"--open"_s}}) {
     const ProcessRun run = runGui(args);
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_NE(run.exitCode, 0);

@@ -5,7 +5,8 @@
 int main(int argc, char** argv) {
   // Widget tests run headless unless a platform is chosen explicitly (test discovery at build
   // time runs this binary without the CTest environment).
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

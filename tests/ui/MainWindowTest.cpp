@@ -55,13 +55,18 @@ TEST(StartupOptions, ReadsTheDataFolderAndRefusesUnknownArguments) {
   EXPECT_EQ(a.dataDir, u"/tmp/thư mục"_s);
   EXPECT_FALSE(a.exitAfterStartMs.has_value());
   EXPECT_EQ(parseStartupOptions({u"brelmora"_s, u"--data-dir=/x"_s}).dataDir, u"/x"_s);
+  EXPECT_EQ(a.openPath, u"/"_s);
+  EXPECT_EQ(parseStartupOptions({u"brelmora"_s, u"--open"_s, u"/site/so-sanh?muc=a"_s}).openPath,
+            u"/site/so-sanh?muc=a"_s);
+  EXPECT_EQ(parseStartupOptions({u"brelmora"_s, u"--open=/tools"_s}).openPath, u"/tools"_s);
   EXPECT_EQ(
       parseStartupOptions({u"brelmora"_s, u"--exit-after-start"_s, u"250"_s}).exitAfterStartMs,
       250);
   for (const QStringList& bad :
        {QStringList{u"b"_s, u"--data-dir"_s}, QStringList{u"b"_s, u"--data-dir="_s},
         QStringList{u"b"_s, u"--exit-after-start"_s, u"-1"_s},
-        QStringList{u"b"_s, u"--exit-after-start"_s, u"soon"_s}, QStringList{u"b"_s, u"x"_s}}) {
+        QStringList{u"b"_s, u"--exit-after-start"_s, u"soon"_s}, QStringList{u"b"_s, u"x"_s},
+        QStringList{u"b"_s, u"--open"_s}, QStringList{u"b"_s, u"--open="_s}}) {
     EXPECT_THROW(parseStartupOptions(bad), StartupError) << bad.join(u' ').toStdString();
   }
 }

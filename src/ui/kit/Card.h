@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QFrame>
+
+class QVBoxLayout;
+
+namespace brelmora {
+
+// A white rounded panel that groups content.
+class Card : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit Card(QWidget* parent = nullptr);
+  QVBoxLayout* body() const { return body_; }
+
+ private:
+  QVBoxLayout* body_;
+};
+
+// A card that is one link: title, optional summary and icon; Enter, Space or a click follows it.
+class LinkCard : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  LinkCard(const QString& title, const QString& summary, const QString& icon = {},
+           QWidget* parent = nullptr);
+  QString title() const { return title_; }
+  QString summary() const { return summary_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString title_;
+  QString summary_;
+};
+
+}  // namespace brelmora

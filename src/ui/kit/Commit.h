@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFuture>
+
+#include <functional>
+
+class QObject;
+
+namespace brelmora {
+
+// An entry field hands its value to a commit action, which answers with a future: finished
+// normally when the value was saved, with an exception when it was not.
+QFuture<void> commitSucceeded();
+QFuture<void> commitFailed();
+
+// Calls `done(ok)` once the future has finished: at once when it already has, otherwise from the
+// event loop while `context` lives. A cancelled future counts as a failure.
+void whenCommitted(const QFuture<void>& future, QObject* context, std::function<void(bool)> done);
+
+}  // namespace brelmora

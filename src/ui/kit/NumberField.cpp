@@ -1,0 +1,114 @@
+#include "ui/kit/NumberField.h"
+
+#include "domain/format/Display.h"
+#include "domain/format/NumberInput.h"
+#include "ui/kit/Commit.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace brelmora {
+
+NumberField::NumberField(NumberFieldOptions options, QWidget* parent)
+    : FieldFrame(options.label, options.unit, options.hint, options.display, parent),
+      options_(std::move(options)),
+      integer_(options_.integer.value_or(!options_.decimal)) {
+  edit_ = new QLineEdit(this);
+  edit_->setPlaceholderText(options_.placeholder.value_or(u"Chưa biết"_s));
+  edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  edit_->installEventFilter(this);
+  if (options_.display == FieldDisplay::Compact) edit_->setMaximumWidth(180);
+  setEditor(edit_);
+  setFocusProxy(edit_);
+}
+
+QString NumberField::text() const {
+  return edit_->text();
+}
+
+void NumberField::setValue(std::optional<double> value) {
+  if (value == given_ && value == committed_) return;
+  given_ = value;
+  committed_ = value;
+  edit_->setText(numberFieldText(value));
+  clearError();
+}
+
+bool NumberField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_) {
+    if (event->type() == QEvent::FocusOut) {
+      commitText();
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter commits this field only; it never submits a surrounding form or dialog.
+        commitText();
+        return true;
+      }
+    }
+  }
+  return FieldFrame::eventFilter(watched, event);
+}
+
+QString NumberField::rangeMessage() const {
+  if (options_.maximum) {
+    return u"Nhập số từ "_s % formatNumber(options_.minimum) % u" đến "_s %
+           formatNumber(*options_.maximum) % u"."_s;
+  }
+  return u"Nhập số từ "_s % formatNumber(options_.minimum) % u" trở lên."_s;
+}
+
+void NumberField::commitText() {
+  const NumberInput input = parseNumberInput(edit_->text(), options_.decimal, options_.minimum < 0);
+  if (input.isError()) {
+    showError(input.error);
+    return;
+  }
+  const std::optional<double> value = input.value;
+  if (value) {
+    if (integer_ && std::trunc(*value) != *value) {
+      showError(u"Nhập số nguyên."_s);
+      return;
+    }
+    if (*value < options_.minimum || (options_.maximum && *value > *options_.maximum)) {
+      showError(rangeMessage());
+      return;
+    }
+  }
+  clearError();
+  edit_->setText(numberFieldText(value));
+  if (value == committed_) return;
+  committed_ = value;
+  if (!commit_) {
+    emit committed(value);
+    return;
+  }
+  QFuture<void> outcome;
+  try {
+    outcome = commit_(value);
+  } catch (...) {
+    outcome = commitFailed();
+  }
+  whenCommitted(outcome, this, [this, value](bool ok) {
+    if (ok) {
+      emit committed(value);
+    } else {
+      commitFailedRevert(value);
+    }
+  });
+}
+
+void NumberField::commitFailedRevert(std::optional<double> attempted) {
+  // A later commit has superseded this one; its own outcome decides what the field shows.
+  if (committed_ != attempted) return;
+  committed_ = given_;
+  edit_->setText(numberFieldText(given_));
+  showError(saveFailedMessage());
+}
+
+}  // namespace brelmora

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/kit/FieldFrame.h"
+
+#include <QFuture>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+
+namespace brelmora {
+
+struct NumberFieldOptions {
+  QString label{};
+  QString unit{};  // shown after the label in parentheses
+  QString hint{};
+  bool decimal = false;
+  std::optional<bool> integer{};  // default: the opposite of decimal
+  double minimum = 0;             // below zero turns on signed entry
+  std::optional<double> maximum{};
+  std::optional<QString> placeholder{};  // default "Chưa biết"
+  FieldDisplay display = FieldDisplay::Normal;
+};
+
+// The number entry used on every screen. The typed text is read when the field loses focus or
+// Enter is pressed; a valid, changed value goes to the commit action.
+class NumberField : public FieldFrame {
+  Q_OBJECT
+
+ public:
+  using CommitAction = std::function<QFuture<void>(std::optional<double>)>;
+
+  explicit NumberField(NumberFieldOptions options, QWidget* parent = nullptr);
+
+  void setCommitAction(CommitAction action) { commit_ = std::move(action); }
+
+  // The value from outside (the document). A different value replaces the text and clears any
+  // error; the same value leaves the user's typing alone.
+  void setValue(std::optional<double> value);
+  std::optional<double> value() const { return given_; }
+  // The value last handed to the commit action (or given).
+  std::optional<double> committedValue() const { return committed_; }
+
+  QLineEdit* lineEdit() const { return edit_; }
+  QString text() const;
+
+ signals:
+  void committed(std::optional<double> value);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void commitText();
+  void commitFailedRevert(std::optional<double> attempted);
+  QString rangeMessage() const;
+
+  NumberFieldOptions options_;
+  bool integer_;
+  std::optional<double> given_;
+  std::optional<double> committed_;
+  CommitAction commit_;
+  QLineEdit* edit_ = nullptr;
+};
+
+}  // namespace brelmora

@@ -1,0 +1,177 @@
+#include "ui/kit/Theme.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace brelmora {
+
+namespace {
+
+QString hex(QRgb rgb) {
+  return QColor(rgb).name();
+}
+
+// Selectors key on dynamic properties set by the kit (brmRole, tone, invalid, current), never on
+// screen-specific names.
+const char16_t* const kStyleTemplate =
+    uR"QSS(
+QWidget { color: @text; font-size: 14px; }
+QWidget#shellRoot, QWidget[brmRole="page"], QScrollArea[brmRole="content"],
+QScrollArea[brmRole="content"] > QWidget > QWidget { background: @cream; }
+QScrollArea { border: none; }
+
+QWidget[brmRole="sidebar"], QScrollArea[brmRole="sidebar"] > QWidget > QWidget { background: @surface; }
+QScrollArea[brmRole="sidebar"] { border: none; border-right: 1px solid @border; background: @surface; }
+
+QLabel[brmRole="h1"] { font-size: 26px; font-weight: 700; color: @text; }
+QLabel[brmRole="h2"] { font-size: 19px; font-weight: 700; color: @text; }
+QLabel[brmRole="h3"] { font-size: 16px; font-weight: 700; color: @text; }
+QLabel[brmRole="muted"], QLabel[brmRole="hint"] { color: @muted; }
+QLabel[brmRole="hint"] { font-size: 13px; }
+QLabel[brmRole="error"] { color: @danger; font-size: 13px; }
+QLabel[brmRole="footer"] { color: @muted; font-size: 12px; }
+QLabel[brmRole="navHeading"] { color: @muted; font-size: 12px; font-weight: 700; letter-spacing: 0.5px; }
+QLabel[brmRole="brandName"] { font-size: 16px; font-weight: 700; color: @primaryDark; }
+QLabel[brmRole="tagline"] { color: @muted; font-size: 12px; }
+QLabel[brmRole="fieldLabel"] { font-weight: 600; }
+QLabel[brmRole="strong"] { font-weight: 700; }
+
+QFrame[brmRole="card"], QAbstractButton[brmRole="linkCard"] {
+  background: @surface; border: 1px solid @border; border-radius: 12px;
+}
+QAbstractButton[brmRole="linkCard"]:hover { border-color: @primary; }
+QAbstractButton[brmRole="linkCard"]:focus { border: 2px solid @primary; }
+QLabel[brmRole="cardTitle"] { font-size: 15px; font-weight: 700; color: @primaryDark; }
+
+QFrame[brmRole="notice"] { border-radius: 10px; border: 1px solid @border; background: @surface; }
+QFrame[brmRole="notice"][tone="info"] { background: @infoSoft; border-color: @info; }
+QFrame[brmRole="notice"][tone="success"] { background: @successSoft; border-color: @success; }
+QFrame[brmRole="notice"][tone="warning"] { background: @warningSoft; border-color: @warning; }
+QFrame[brmRole="notice"][tone="danger"] { background: @dangerSoft; border-color: @danger; }
+QFrame[brmRole="notice"] QLabel { background: transparent; }
+QWidget[brmRole="noticeIcon"][tone="info"] { color: @info; }
+QWidget[brmRole="noticeIcon"][tone="success"] { color: @success; }
+QWidget[brmRole="noticeIcon"][tone="warning"] { color: @warning; }
+QWidget[brmRole="noticeIcon"][tone="danger"] { color: @danger; }
+
+QLabel[brmRole="badge"] { border-radius: 9px; padding: 1px 8px; font-size: 12px; font-weight: 600;
+  background: @primarySoft; color: @primaryDark; }
+QLabel[brmRole="badge"][tone="info"] { background: @infoSoft; color: @info; }
+QLabel[brmRole="badge"][tone="success"] { background: @successSoft; color: @success; }
+QLabel[brmRole="badge"][tone="warning"] { background: @warningSoft; color: @warning; }
+QLabel[brmRole="badge"][tone="danger"] { background: @dangerSoft; color: @danger; }
+
+QPushButton { background: @primary; color: @surface; border: none; border-radius: 8px;
+  padding: 8px 16px; font-weight: 600; }
+QPushButton:hover { background: @primaryDark; }
+QPushButton:focus { outline: none; border: 2px solid @text; }
+QPushButton[brmRole="secondary"] { background: @surface; color: @primaryDark; border: 1px solid @primary; }
+QPushButton[brmRole="secondary"]:hover { background: @primarySoft; }
+QPushButton[brmRole="link"] { background: transparent; color: @primaryDark; border: none;
+  padding: 2px 0; text-decoration: underline; font-weight: 600; }
+QPushButton[brmRole="link"]:focus { border: 1px dashed @primaryDark; }
+
+QPushButton[brmRole="nav"] { background: transparent; color: @text; border: none; border-radius: 8px;
+  padding: 8px 8px; text-align: left; font-weight: 500; }
+QPushButton[brmRole="nav"]:hover { background: @primarySoft; }
+QPushButton[brmRole="nav"]:checked { background: @primary; color: @surface; font-weight: 700; }
+QPushButton[brmRole="nav"]:focus { border: 2px solid @primaryDark; }
+QPushButton[brmRole="brand"] { background: transparent; border: none; padding: 4px; text-align: left; }
+QPushButton[brmRole="brand"]:focus { border: 2px solid @primaryDark; }
+QPushButton[brmRole="search"] { background: @cream; color: @muted; border: 1px solid @border;
+  border-radius: 8px; padding: 8px 10px; text-align: left; font-weight: 400; }
+QPushButton[brmRole="search"]:focus { border: 2px solid @primaryDark; }
+QPushButton[brmRole="skip"] { background: @text; color: @surface; border-radius: 6px; padding: 8px 14px; }
+
+QWidget[brmRole="tabStrip"] { background: @primarySoft; border-radius: 10px; }
+QPushButton[brmRole="tab"] { background: transparent; color: @primaryDark; border: none;
+  border-radius: 8px; padding: 7px 14px; font-weight: 600; }
+QPushButton[brmRole="tab"]:checked { background: @surface; color: @text; border: 1px solid @border; }
+QPushButton[brmRole="tab"]:focus { border: 2px solid @primaryDark; }
+
+QLineEdit, QPlainTextEdit { background: @surface; border: 1px solid @border; border-radius: 8px;
+  padding: 7px 10px; selection-background-color: @primary; }
+QLineEdit:focus, QPlainTextEdit:focus { border: 2px solid @primary; }
+QLineEdit[invalid="true"], QPlainTextEdit[invalid="true"] { border: 2px solid @danger; }
+QWidget[compact="true"] QLineEdit { padding: 4px 8px; }
+
+QToolButton[brmRole="collapsible"] { background: transparent; border: none; font-weight: 700;
+  padding: 6px 0; color: @text; }
+QToolButton[brmRole="collapsible"]:focus { border: 1px dashed @primaryDark; }
+
+QProgressBar { background: @primarySoft; border: none; border-radius: 5px; height: 10px; }
+QProgressBar::chunk { background: @primary; border-radius: 5px; }
+)QSS";
+
+}  // namespace
+
+QPalette brelmoraPalette() {
+  QPalette p;
+  p.setColor(QPalette::Window, themeColor(colors::kCream));
+  p.setColor(QPalette::WindowText, themeColor(colors::kText));
+  p.setColor(QPalette::Base, themeColor(colors::kSurface));
+  p.setColor(QPalette::AlternateBase, themeColor(colors::kCream));
+  p.setColor(QPalette::Text, themeColor(colors::kText));
+  p.setColor(QPalette::Button, themeColor(colors::kPrimary));
+  p.setColor(QPalette::ButtonText, themeColor(colors::kSurface));
+  p.setColor(QPalette::Highlight, themeColor(colors::kPrimary));
+  p.setColor(QPalette::HighlightedText, themeColor(colors::kSurface));
+  p.setColor(QPalette::Link, themeColor(colors::kPrimaryDark));
+  p.setColor(QPalette::PlaceholderText, themeColor(colors::kMuted));
+  p.setColor(QPalette::ToolTipBase, themeColor(colors::kText));
+  p.setColor(QPalette::ToolTipText, themeColor(colors::kSurface));
+  return p;
+}
+
+QString brelmoraStyleSheet() {
+  QString css = QString::fromUtf16(kStyleTemplate);
+  const std::pair<QString, QRgb> names[] = {
+      {u"@primaryDark"_s, colors::kPrimaryDark},
+      {u"@primarySoft"_s, colors::kPrimarySoft},
+      {u"@primary"_s, colors::kPrimary},
+      {u"@cream"_s, colors::kCream},
+      {u"@surface"_s, colors::kSurface},
+      {u"@text"_s, colors::kText},
+      {u"@muted"_s, colors::kMuted},
+      {u"@border"_s, colors::kBorder},
+      {u"@infoSoft"_s, colors::kInfoSoft},
+      {u"@info"_s, colors::kInfo},
+      {u"@successSoft"_s, colors::kSuccessSoft},
+      {u"@success"_s, colors::kSuccess},
+      {u"@warningSoft"_s, colors::kWarningSoft},
+      {u"@warning"_s, colors::kWarning},
+      {u"@dangerSoft"_s, colors::kDangerSoft},
+      {u"@danger"_s, colors::kDanger},
+  };
+  // Longer names first (the list is ordered so), so "@primary" never eats "@primaryDark".
+  for (const auto& [name, rgb] : names)
+    css.replace(name, hex(rgb));
+  return css;
+}
+
+void applyTheme(QApplication& app) {
+  QApplication::setPalette(brelmoraPalette());
+  QFont font = QApplication::font();
+  font.setPixelSize(14);
+  QApplication::setFont(font);
+  app.setStyleSheet(brelmoraStyleSheet());
+}
+
+void setStyleRole(QWidget* widget, const char* property, const QString& value) {
+  widget->setProperty(property, value);
+  widget->style()->unpolish(widget);
+  widget->style()->polish(widget);
+}
+
+void setStyleFlag(QWidget* widget, const char* property, bool on) {
+  if (widget->property(property).toBool() == on && widget->property(property).isValid()) return;
+  widget->setProperty(property, on);
+  widget->style()->unpolish(widget);
+  widget->style()->polish(widget);
+}
+
+}  // namespace brelmora
