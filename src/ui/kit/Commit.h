@@ -13,6 +13,16 @@ namespace brelmora {
 QFuture<void> commitSucceeded();
 QFuture<void> commitFailed();
 
+// Runs a commit action with a value; an action that throws counts as a failed commit.
+template <typename Action, typename Value>
+QFuture<void> startCommit(const Action& action, const Value& value) {
+  try {
+    return action(value);
+  } catch (...) {
+    return commitFailed();
+  }
+}
+
 // Calls `done(ok)` once the future has finished: at once when it already has, otherwise from the
 // event loop while `context` lives. A cancelled future counts as a failure.
 void whenCommitted(const QFuture<void>& future, QObject* context, std::function<void(bool)> done);

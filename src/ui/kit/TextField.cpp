@@ -97,13 +97,7 @@ void TextField::commitText() {
     emit committed(value);
     return;
   }
-  QFuture<void> outcome;
-  try {
-    outcome = commit_(value);
-  } catch (...) {
-    outcome = commitFailed();
-  }
-  whenCommitted(outcome, this, [this, value](bool ok) {
+  whenCommitted(startCommit(commit_, value), this, [this, value](bool ok) {
     if (ok) {
       emit committed(value);
       return;
