@@ -32,7 +32,7 @@ QString ValidationIssue::pathText() const {
   return text;
 }
 
-ProjectValidationError::ProjectValidationError(QString message, QList<ValidationIssue> issues)
+IssueListError::IssueListError(QString message, QList<ValidationIssue> issues)
     : message_(std::move(message)), issues_(std::move(issues)), what_(message_.toStdString()) {}
 
 UnsupportedSchemaVersionError::UnsupportedSchemaVersionError(double foundVersion,
@@ -44,8 +44,6 @@ UnsupportedSchemaVersionError::UnsupportedSchemaVersionError(double foundVersion
       what_(message_.toStdString()) {}
 
 ProjectNormalizationError::ProjectNormalizationError(QList<ValidationIssue> issues)
-    : message_(u"Project data could not be normalised"_s),
-      issues_(std::move(issues)),
-      what_(message_.toStdString()) {}
+    : IssueListError(u"Project data could not be normalised"_s, std::move(issues)) {}
 
 }  // namespace brelmora

@@ -22,10 +22,10 @@ struct ValidationIssue {
   bool operator==(const ValidationIssue&) const = default;
 };
 
-// Raised by parseProject for a document that is not a valid project.
-class ProjectValidationError : public std::exception {
+// A failure that carries a list of validation issues.
+class IssueListError : public std::exception {
  public:
-  explicit ProjectValidationError(QString message, QList<ValidationIssue> issues = {});
+  IssueListError(QString message, QList<ValidationIssue> issues);
   const QString& message() const { return message_; }
   const QList<ValidationIssue>& issues() const { return issues_; }
   const char* what() const noexcept override { return what_.c_str(); }
@@ -34,6 +34,13 @@ class ProjectValidationError : public std::exception {
   QString message_;
   QList<ValidationIssue> issues_;
   std::string what_;
+};
+
+// Raised by parseProject for a document that is not a valid project.
+class ProjectValidationError : public IssueListError {
+ public:
+  explicit ProjectValidationError(QString message, QList<ValidationIssue> issues = {})
+      : IssueListError(std::move(message), std::move(issues)) {}
 };
 
 // Raised by parseProject for a document written by a newer version of the application.
@@ -54,17 +61,9 @@ class UnsupportedSchemaVersionError : public std::exception {
 };
 
 // The plain failure of normalizeProject; deliberately not a ProjectValidationError.
-class ProjectNormalizationError : public std::exception {
+class ProjectNormalizationError : public IssueListError {
  public:
   explicit ProjectNormalizationError(QList<ValidationIssue> issues);
-  const QString& message() const { return message_; }
-  const QList<ValidationIssue>& issues() const { return issues_; }
-  const char* what() const noexcept override { return what_.c_str(); }
-
- private:
-  QString message_;
-  QList<ValidationIssue> issues_;
-  std::string what_;
 };
 
 }  // namespace brelmora
