@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cold start of the release build to the first painted shell, against the floor program, in the
-# same run; then the peak resident memory of the idle application.
+# Cold start of the release build against the floor program, in the same run: to the window's
+# first paint ("Đang mở…") and to the first paint of the shell; then the peak resident memory of
+# the idle application.
 # Needs: hyperfine and GNU time (apt-get install hyperfine time). Platform: offscreen by default;
 # set QT_QPA_PLATFORM=xcb under a display (or xvfb-run) for a real window system.
 set -euo pipefail
@@ -17,12 +18,15 @@ floor=build-bench/bin/startup_floor
 
 hyperfine --warmup 3 --runs "${RUNS:-30}" --export-json "${data}/startup.json" \
   -n floor "$floor" \
-  -n brelmora "$app --data-dir $data/d --exit-after-start 0"
+  -n window "$app --data-dir $data/d --exit-after-first-paint" \
+  -n shell "$app --data-dir $data/d --exit-after-start 0"
 python3 - "$data/startup.json" <<'PY'
 import json, sys
 r = {x["command"]: x for x in json.load(open(sys.argv[1]))["results"]}
-f, a = r["floor"]["median"], r["brelmora"]["median"]
-print(f"median floor {f*1000:.1f} ms, brelmora {a*1000:.1f} ms, ratio {a/f:.2f}")
+f = r["floor"]["median"]
+for name in ("window", "shell"):
+    a = r[name]["median"]
+    print(f"median floor {f*1000:.1f} ms, {name} painted {a*1000:.1f} ms, ratio {a/f:.2f}")
 PY
 
 # Peak resident memory of the application idling 3 s after its shell painted.

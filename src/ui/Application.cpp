@@ -19,6 +19,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 using namespace Qt::StringLiterals;
 
@@ -26,22 +30,51 @@ namespace brelmora {
 
 namespace {
 
-// Reports the window once the shell has painted, then closes it (start-up tests, benchmarks).
-class StartReporter : public QObject {
+// How long the shell waits for the loading window to paint before it is built anyway.
+constexpr int kShellFallbackMs = 250;
+
+// Runs a function once, shortly after a widget first paints.
+class AfterFirstPaint : public QObject {
  public:
-  StartReporter(MainWindow* window, int exitAfterMs)
-      : QObject(window), window_(window), delay_(exitAfterMs) {}
+  AfterFirstPaint(QWidget* widget, int delayMs, std::function<void()> then)
+      : QObject(widget), delay_(delayMs), then_(std::move(then)) {
+    widget->installEventFilter(this);
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!done_ && event->type() == QEvent::Paint && watched == window_->shell()) {
-      done_ = true;
-      QTimer::singleShot(delay_, window_, [this] { report(); });
+    if (then_ && event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(delay_, this, [this] { fire(); });
     }
     return false;
   }
 
+  // Also runs it when no paint comes in time (a window that starts hidden or minimised).
+  void fallbackAfter(int ms) {
+    QTimer::singleShot(ms, this, [this] { fire(); });
+  }
+
  private:
+  void fire() {
+    if (!then_) return;
+    auto then = std::move(then_);
+    then_ = nullptr;
+    then();
+  }
+
+  int delay_;
+  std::function<void()> then_;
+};
+
+// Prints a one-line report of the window, then closes it (start-up tests, benchmarks).
+class StartReporter : public QObject {
+ public:
+  explicit StartReporter(MainWindow* window) : QObject(window), window_(window) {}
+
   void report() {
+    if (done_) return;
+    done_ = true;
+
     QJsonObject info{
         {u"title"_s, window_->windowTitle()},
         {u"width"_s, window_->width()},
@@ -61,7 +94,6 @@ class StartReporter : public QObject {
   }
 
   MainWindow* window_;
-  int delay_;
   bool done_ = false;
 };
 
@@ -92,6 +124,8 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
       const int ms = takeValue().toInt(&ok);
       if (!ok || ms < 0) throw StartupError("option --exit-after-start needs milliseconds");
       options.exitAfterStartMs = ms;
+    } else if (arg == u"--exit-after-first-paint"_s) {
+      options.exitAfterFirstPaint = true;
     } else {
       throw StartupError("unknown argument " + arg.toStdString());
     }
@@ -100,6 +134,9 @@ StartupOptions parseStartupOptions(const QStringList& arguments) {
 }
 
 int runApplication(int& argc, char** argv) {
+  // Reading the font configuration is the largest single cost of the first paint and needs
+  // nothing from Qt, so it runs while the application object and the window are made.
+  std::jthread fonts([] { FcInit(); });
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(kApplicationId));
   QApplication::setApplicationDisplayName(productFullName());
@@ -120,21 +157,28 @@ int runApplication(int& argc, char** argv) {
   std::unique_ptr<UiServices> services;
   MainWindow window;
   host.setParentWindow(&window);
-  window.show();
 
-  // The user-interface services are built once the window is up, so "Đang mở…" paints first;
-  // then the shell appears and the project provider begins its first load.
-  QTimer::singleShot(0, &window, [&window, &host, &options, &services, &context, &screens] {
+  // The user-interface services and the shell are built once "Đang mở…" has painted, so the
+  // user sees the window at once; then the provider begins its first load.
+  auto* reporter = new StartReporter(&window);
+  const auto buildShell = [&window, &host, &options, &services, &context, &screens, reporter] {
     services = std::make_unique<UiServices>(host);
     context.clock = &services->clock();
     context.projects = &services->provider();
-    auto* shell = new Shell(context, screens);
+    auto* shell = new Shell(context, screens, window.shellParent());
     if (options.exitAfterStartMs) {
-      shell->installEventFilter(new StartReporter(&window, *options.exitAfterStartMs));
+      new AfterFirstPaint(shell, *options.exitAfterStartMs, [reporter] { reporter->report(); });
     }
     window.showShell(shell);
     services->provider().start();
-  });
+  };
+  if (options.exitAfterFirstPaint) {
+    new AfterFirstPaint(window.centralWidget(), 0, [reporter] { reporter->report(); });
+  } else {
+    (new AfterFirstPaint(window.centralWidget(), 0, buildShell))->fallbackAfter(kShellFallbackMs);
+  }
+  fonts.join();
+  window.show();
   return QApplication::exec();
 }
 

@@ -19,6 +19,9 @@ struct StartupOptions {
   // Test and benchmark hook: once the shell has painted, print a one-line JSON report of the
   // window on stdout and close it after this many milliseconds.
   std::optional<int> exitAfterStartMs;
+  // Benchmark hook: print the report and close as soon as the window first paints ("Đang mở…"),
+  // before the shell exists.
+  bool exitAfterFirstPaint = false;
   // The screen address to start on ("--open /tools"); the dashboard when absent.
   QString openPath = QStringLiteral("/");
 };

@@ -47,6 +47,18 @@ TEST(Startup, OpensTheMainWindowLoadsTheProjectsAndClosesCleanly) {
   EXPECT_TRUE(QFile::exists(QDir(dataDir).filePath(u"brelmora.db"_s)));
 }
 
+TEST(Startup, TheWindowPaintsBeforeTheShellAndTheDatabaseExist) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath(u"brelmora-data"_s);
+  const ProcessRun run = runGui({u"--data-dir"_s, dataDir, u"--exit-after-first-paint"_s});
+
+  ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+  const QJsonObject window = QJsonDocument::fromJson(run.out.trimmed()).object();
+  EXPECT_EQ(window[u"title"_s].toString(), u"Brelmora Studio Pro"_s);
+  EXPECT_FALSE(window.contains(u"screen"_s)) << run.out.constData();
+  EXPECT_FALSE(QFile::exists(QDir(dataDir).filePath(u"brelmora.db"_s)));
+}
+
 TEST(Startup, OpenStartsOnTheGivenAddressAndUnknownOnesShowNotFound) {
   QTemporaryDir temp;
   const QString dataDir = temp.filePath(u"brelmora-data"_s);

@@ -62,6 +62,8 @@ TEST(StartupOptions, ReadsTheDataFolderAndRefusesUnknownArguments) {
   EXPECT_EQ(
       parseStartupOptions({u"brelmora"_s, u"--exit-after-start"_s, u"250"_s}).exitAfterStartMs,
       250);
+  EXPECT_TRUE(parseStartupOptions({u"b"_s, u"--exit-after-first-paint"_s}).exitAfterFirstPaint);
+  EXPECT_FALSE(a.exitAfterFirstPaint);
   for (const QStringList& bad :
        {QStringList{u"b"_s, u"--data-dir"_s}, QStringList{u"b"_s, u"--data-dir="_s},
         QStringList{u"b"_s, u"--exit-after-start"_s, u"-1"_s},

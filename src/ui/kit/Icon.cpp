@@ -1,6 +1,7 @@
 #include "ui/kit/Icon.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -113,15 +114,48 @@ QPixmap iconPixmap(const QString& name, const QColor& color, int size, qreal dev
   return pixmap;
 }
 
-QIcon lineIcon(const QString& name, const QColor& color, const QColor& checkedColor, int size) {
-  QIcon icon;
-  for (const qreal dpr : {1.0, 2.0}) {
-    icon.addPixmap(iconPixmap(name, color, size, dpr), QIcon::Normal, QIcon::Off);
-    if (checkedColor.isValid()) {
-      icon.addPixmap(iconPixmap(name, checkedColor, size, dpr), QIcon::Normal, QIcon::On);
-    }
+namespace {
+
+// Draws the icon when a size is asked for, so a button pays for the one pixmap it paints
+// rather than for every ratio and state up front.
+class LineIconEngine : public QIconEngine {
+ public:
+  LineIconEngine(const QString& name, const QColor& color, const QColor& checkedColor, int size)
+      : name_(name), color_(color), checkedColor_(checkedColor), size_(size) {}
+
+  QIconEngine* clone() const override { return new LineIconEngine(*this); }
+  QString key() const override { return u"brm-line"_s; }
+  QString iconName() override { return name_; }
+  bool isNull() override { return !hasIcon(name_); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(size_, size_)}; }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return iconPixmap(name_, colorFor(mode, state), qMin(size.width(), size.height()));
   }
-  return icon;
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
+    const int side = qMin(rect.width(), rect.height());
+    painter->drawPixmap(rect.topLeft(), iconPixmap(name_, colorFor(mode, state), side, ratio));
+  }
+
+ private:
+  QColor colorFor(QIcon::Mode mode, QIcon::State state) const {
+    QColor color = state == QIcon::On && checkedColor_.isValid() ? checkedColor_ : color_;
+    if (mode == QIcon::Disabled) color.setAlphaF(color.alphaF() * 0.45f);
+    return color;
+  }
+
+  QString name_;
+  QColor color_;
+  QColor checkedColor_;
+  int size_;
+};
+
+}  // namespace
+
+QIcon lineIcon(const QString& name, const QColor& color, const QColor& checkedColor, int size) {
+  return QIcon(new LineIconEngine(name, color, checkedColor, size));
 }
 
 Icon::Icon(const QString& name, int size, QWidget* parent)

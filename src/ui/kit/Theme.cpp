@@ -161,17 +161,27 @@ void applyTheme(QApplication& app) {
   app.setStyleSheet(brelmoraStyleSheet());
 }
 
-void setStyleRole(QWidget* widget, const char* property, const QString& value) {
-  widget->setProperty(property, value);
+namespace {
+
+// A widget not yet polished picks the property up when it is first shown; polishing it here as
+// well would match the whole style sheet against it twice.
+void repolishIfShown(QWidget* widget) {
+  if (!widget->testAttribute(Qt::WA_WState_Polished)) return;
   widget->style()->unpolish(widget);
   widget->style()->polish(widget);
+}
+
+}  // namespace
+
+void setStyleRole(QWidget* widget, const char* property, const QString& value) {
+  widget->setProperty(property, value);
+  repolishIfShown(widget);
 }
 
 void setStyleFlag(QWidget* widget, const char* property, bool on) {
   if (widget->property(property).toBool() == on && widget->property(property).isValid()) return;
   widget->setProperty(property, on);
-  widget->style()->unpolish(widget);
-  widget->style()->polish(widget);
+  repolishIfShown(widget);
 }
 
 }  // namespace brelmora

@@ -23,6 +23,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(pages_);
 }
 
+QWidget* MainWindow::shellParent() const {
+  return pages_;
+}
+
 void MainWindow::showShell(QWidget* shell) {
   shell_ = shell;
   pages_->addWidget(shell);

@@ -16,6 +16,9 @@ class MainWindow : public QMainWindow {
 
   // Replaces the loading page with the shell; the window takes ownership.
   void showShell(QWidget* shell);
+  // The parent to build the shell under: a widget made elsewhere and moved in afterwards would
+  // have the style sheet matched again over its whole tree.
+  QWidget* shellParent() const;
   QWidget* shell() const { return shell_; }
 
  private:
