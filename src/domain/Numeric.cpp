@@ -21,16 +21,6 @@ double powerOfTen(int exponent) {
 
 }  // namespace
 
-double roundHalfUp(double x) {
-  // floor(x + 0.5) itself errs where x + 0.5 is inexact (0.49999999999999994 -> 1, odd integers
-  // above 2^52 -> the next even one); comparing the exact fraction x - floor(x) does not.
-  double result = std::floor(x);
-  if (x - result >= 0.5) {
-    result += 1.0;
-  }
-  return result == 0.0 ? 0.0 : result;
-}
-
 double roundTo(double x, int decimals) {
   const double scale = powerOfTen(decimals);
   return roundHalfUp(x * scale) / scale;

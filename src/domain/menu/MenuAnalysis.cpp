@@ -3,14 +3,14 @@
 namespace brelmora {
 
 const RecipeCost* MenuAnalysis::recipeCost(QStringView recipeId) const {
-  const auto it = recipeCostIndex.constFind(recipeId.toString());
-  return it == recipeCostIndex.cend() ? nullptr : &recipeCosts[*it].second;
+  const qsizetype at = recipeCostIndex.find(recipeId);
+  return at < 0 ? nullptr : &recipeCosts[at].second;
 }
 
 const MenuAnalysisItem* MenuAnalysis::firstItemOf(QStringView recipeId) const {
-  const auto it = recipeCostIndex.constFind(recipeId.toString());
-  if (it == recipeCostIndex.cend() || firstItemByRecipe[*it] < 0) return nullptr;
-  return &items[firstItemByRecipe[*it]];
+  const qsizetype at = recipeCostIndex.find(recipeId);
+  if (at < 0 || firstItemByRecipe[at] < 0) return nullptr;
+  return &items[firstItemByRecipe[at]];
 }
 
 const RecipeCost* MenuAnalysis::shownCost(QStringView recipeId) const {
@@ -29,10 +29,10 @@ MenuAnalysis analyzeMenu(const Project& project) {
   for (const Recipe& recipe : project.recipes) {
     analysis.recipeCosts.append({recipe.id, costRecipe(recipe, std::nullopt, ingredients)});
   }
-  // recipeCosts runs parallel to the recipes, so one index finds both. Walking backwards lets
-  // the first of duplicated ids win.
-  for (qsizetype i = project.recipes.size() - 1; i >= 0; --i) {
-    analysis.recipeCostIndex.insert(project.recipes[i].id, i);
+  // recipeCosts runs parallel to the recipes, so one index finds both. Its keys are the ids
+  // held by recipeCosts, which the analysis owns.
+  for (qsizetype i = 0; i < analysis.recipeCosts.size(); ++i) {
+    analysis.recipeCostIndex.insert(analysis.recipeCosts[i].first, i);
   }
   analysis.firstItemByRecipe.fill(-1, project.recipes.size());
 
@@ -43,13 +43,12 @@ MenuAnalysis analyzeMenu(const Project& project) {
   analysis.items.reserve(project.menuItems.size());
   for (const MenuItem& item : project.menuItems) {
     MenuAnalysisItem entry{item, std::nullopt, std::nullopt};
-    if (const auto found = analysis.recipeCostIndex.constFind(item.recipeId);
-        found != analysis.recipeCostIndex.cend()) {
-      entry.recipe = project.recipes[*found];
+    if (const qsizetype found = analysis.recipeCostIndex.find(item.recipeId); found >= 0) {
+      entry.recipe = project.recipes[found];
       // The lines were costed above; only the price-dependent figures change.
-      entry.cost = withSellingPrice(analysis.recipeCosts[*found].second, item.sellingPriceVnd);
-      if (analysis.firstItemByRecipe[*found] < 0) {
-        analysis.firstItemByRecipe[*found] = analysis.items.size();
+      entry.cost = withSellingPrice(analysis.recipeCosts[found].second, item.sellingPriceVnd);
+      if (analysis.firstItemByRecipe[found] < 0) {
+        analysis.firstItemByRecipe[found] = analysis.items.size();
       }
     }
     analysis.items.append(std::move(entry));

@@ -34,8 +34,8 @@ struct MenuAnalysis {
   const RecipeCost* shownCost(QStringView recipeId) const;
 
   // Lookups built by analyzeMenu; the first of duplicated ids wins.
-  QHash<QString, qsizetype> recipeCostIndex;  // recipe id -> position
-  QList<qsizetype> firstItemByRecipe;         // by recipe position; -1 when no item names it
+  IdIndex recipeCostIndex;             // recipe id -> position; borrows the ids of recipeCosts
+  QList<qsizetype> firstItemByRecipe;  // by recipe position; -1 when no item names it
 };
 
 // Linear in the lines, ingredients, recipes and menu items. Never throws.

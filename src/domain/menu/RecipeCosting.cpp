@@ -31,14 +31,15 @@ BaseUnitPrice pricePerBaseUnit(const Ingredient& ingredient) {
 
 IngredientIndex indexIngredients(const QList<Ingredient>& ingredients) {
   IngredientIndex index;
-  index.reserve(ingredients.size());
-  // Walking backwards lets the first of duplicated ids win, as a search from the top would.
-  for (qsizetype i = ingredients.size() - 1; i >= 0; --i) {
-    const BaseUnitPrice price = pricePerBaseUnit(ingredients[i]);
-    IndexedIngredient entry{&ingredients[i], price.vndPerBaseUnit, -1,
+  index.ids_.reserve(ingredients.size());
+  index.entries_.reserve(ingredients.size());
+  for (const Ingredient& ingredient : ingredients) {
+    const BaseUnitPrice price = pricePerBaseUnit(ingredient);
+    IndexedIngredient entry{&ingredient, price.vndPerBaseUnit, -1,
                             price.error == u"INVALID_PACKAGE"};
     if (price.ok) entry.family = findUnit(price.baseUnit)->familyIndex;
-    index.insert(ingredients[i].id, entry);
+    index.entries_.append(entry);
+    index.ids_.insert(ingredient.id, index.entries_.size() - 1);
   }
   return index;
 }
@@ -48,8 +49,8 @@ namespace {
 // The code of the first failing check of a line, or an empty text with the exact cost set.
 QString costLine(const RecipeLine& line, const IngredientIndex& ingredients, double& exactCost,
                  double& purchased) {
-  const auto found = ingredients.constFind(line.ingredientId);
-  if (found == ingredients.cend()) return u"MISSING_INGREDIENT"_s;
+  const IndexedIngredient* found = ingredients.find(line.ingredientId);
+  if (!found) return u"MISSING_INGREDIENT"_s;
   const UnitInfo* unit = findUnit(line.unit);
   if (!unit) return u"INCOMPATIBLE_UNITS"_s;
   const IndexedIngredient& price = *found;

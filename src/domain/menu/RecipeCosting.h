@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/IdIndex.h"
 #include "domain/project/SectionRecords.h"
 
 #include <QHash>
@@ -57,8 +58,20 @@ struct IndexedIngredient {
   bool invalidPackage = false;  // when not ok: INVALID_PACKAGE rather than MISSING_PRICE
 };
 
-// Ingredients by id; the first of duplicated ids wins. Points into the list it was built from.
-using IngredientIndex = QHash<QString, IndexedIngredient>;
+// Ingredients by id; the first of duplicated ids wins. Points into the list it was built from,
+// which must outlive it unchanged.
+class IngredientIndex {
+ public:
+  const IndexedIngredient* find(QStringView id) const {
+    const qsizetype at = ids_.find(id);
+    return at < 0 ? nullptr : &entries_[at];
+  }
+
+ private:
+  friend IngredientIndex indexIngredients(const QList<Ingredient>& ingredients);
+  IdIndex ids_;
+  QList<IndexedIngredient> entries_;
+};
 IngredientIndex indexIngredients(const QList<Ingredient>& ingredients);
 
 // Costs a recipe against a selling price (or none). Never throws: uncostable lines become

@@ -17,6 +17,7 @@ QList<UnitInfo> buildUnitTable() {
     QString family;
     double factor;
   };
+  // findUnit picks a row by its first letter: keep this order and the letters distinct.
   const QList<Row> rows = {{u"g"_s, u"MASS"_s, 1},
                            {u"kg"_s, u"MASS"_s, 1000},
                            {u"ml"_s, u"VOLUME"_s, 1},
@@ -46,14 +47,35 @@ const QList<UnitInfo>& unitTable() {
 }
 
 const UnitInfo* findUnit(QStringView code) {
-  // Runs for every recipe line: compare the short codes inline rather than through QString.
-  for (const UnitInfo& unit : unitTable()) {
-    if (unit.code.size() == code.size() &&
-        std::equal(code.begin(), code.end(), unit.code.constBegin())) {
-      return &unit;
-    }
+  // Runs for every recipe line: pick the one candidate by length and first letter, then
+  // confirm it against the table.
+  static const QList<UnitInfo>& table = unitTable();
+  if (code.isEmpty() || code.size() > 3) return nullptr;
+  qsizetype candidate = -1;
+  switch (code.front().unicode()) {
+    case u'g':
+      candidate = 0;
+      break;
+    case u'k':
+      candidate = 1;
+      break;
+    case u'm':
+      candidate = 2;
+      break;
+    case u'l':
+      candidate = 3;
+      break;
+    case u'p':
+      candidate = 4;
+      break;
+    default:
+      return nullptr;
   }
-  return nullptr;
+  const UnitInfo& unit = table[candidate];
+  return unit.code.size() == code.size() &&
+                 std::equal(code.begin(), code.end(), unit.code.constBegin())
+             ? &unit
+             : nullptr;
 }
 
 QString baseUnitOf(QStringView family) {

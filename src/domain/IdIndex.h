@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringView>
+
+#include <vector>
+
+namespace brelmora {
+
+// Positions of records by id, for the paths that join thousands of records by id on every edit
+// (recipe lines to ingredients, menu items to recipes). An open-addressing table over borrowed
+// texts with a cheap hash: the strings it was filled from must outlive it unchanged.
+class IdIndex {
+ public:
+  IdIndex() = default;
+  explicit IdIndex(qsizetype expected) { reserve(expected); }
+
+  void reserve(qsizetype expected);
+  // Adds the id unless it is already there, so the first of duplicated ids wins.
+  void insert(QStringView id, qsizetype position);
+  // The position stored for the id, or -1.
+  qsizetype find(QStringView id) const;
+  qsizetype size() const { return count_; }
+
+ private:
+  struct Slot {
+    const QChar* data = nullptr;
+    qsizetype length = -1;  // -1: empty
+    qsizetype position = -1;
+    size_t hash = 0;
+  };
+
+  static size_t hashOf(QStringView id);
+  void grow(size_t capacity);
+
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+  qsizetype count_ = 0;
+};
+
+}  // namespace brelmora
