@@ -50,6 +50,23 @@ QStringList rowOrder(const SectionPage* page) {
   return ids;
 }
 
+// A screen with the gate cards of the current project.
+class CardsScreen : public Screen {
+ public:
+  explicit CardsScreen(ScreenContext& context) : Screen(context) {
+    cards = new GateCards(context, this);
+    page()->addWidget(cards);
+    page()->addStretch(1);
+    ProjectProvider* provider = context.projects;
+    const auto show = [this, provider] {
+      if (provider->project() != nullptr) cards->showProject(*provider->project());
+    };
+    connect(provider, &ProjectProvider::changed, this, show);
+    show();
+  }
+  GateCards* cards;
+};
+
 class SectionTest : public ProjectUiFixture {
  protected:
   std::unique_ptr<ShellHarness> harness(SectionSpec spec = kFinance) {
@@ -60,6 +77,15 @@ class SectionTest : public ProjectUiFixture {
       });
     });
     h->open(u"/finance"_s);
+    return h;
+  }
+  std::unique_ptr<ShellHarness> cardsHarness() {
+    auto h = std::make_unique<ShellHarness>([this](ScreenRegistry& r, ScreenContext& c) {
+      c.projects = provider_.get();
+      r.add(u"/project"_s,
+            [](ScreenContext& context, const RouteMatch&) { return new CardsScreen(context); });
+    });
+    h->open(u"/project"_s);
     return h;
   }
   static SectionPage* sectionOf(ShellHarness& h) {
@@ -254,6 +280,46 @@ TEST_F(SectionTest, RendersTheItemListWithEachSourceLine) {
       ->setExpanded(true);
   const QString file = h->render(u"/finance"_s, u"section-gate-items"_s, QSize(1360, 2000));
   EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(SectionTest, GateCardsStartOpenByTheRuleAndShowTheirCount) {
+  Json doc = document(u"p1"_s, u"Quán Gió"_s);
+  doc["lifecycleState"] = "SITE_SELECTED";
+  Json checklist = Json::object();
+  for (const GateItem& item : gateById(u"PRE_CONSTRUCTION").items) {
+    checklist[item.id.toStdString()] = {{"status", "DONE"},
+                                        {"updatedAt", "2026-10-01T00:00:00.000Z"}};
+  }
+  doc["checklist"] = checklist;
+  startWith(doc);
+  auto h = cardsHarness();
+  GateCards* cards = static_cast<CardsScreen*>(h->shell().currentScreen())->cards;
+  const QList<std::pair<QString, bool>> open = {{u"CONCEPT"_s, true},
+                                                {u"PRE_LEASE"_s, true},
+                                                {u"PRE_CONSTRUCTION"_s, false},
+                                                {u"SOFT_OPENING"_s, false},
+                                                {u"GRAND_OPENING"_s, false}};
+  for (const auto& [gate, expanded] : open) {
+    GateCard* card = cards->card(gate);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->objectName(), u"gate-"_s + gate);
+    EXPECT_EQ(card->isExpanded(), expanded) << gate.toStdString();
+  }
+  GateCard* done = cards->card(u"PRE_CONSTRUCTION"_s);
+  EXPECT_EQ(done->metaLine()->text(), u"Trước giai đoạn “Thiết kế & thi công” · 10/10 việc"_s);
+  EXPECT_TRUE(done->completeBadge()->isVisibleTo(done));
+  EXPECT_EQ(done->completeBadge()->text(), u"Đã đủ"_s);
+  EXPECT_FALSE(cards->card(u"CONCEPT"_s)->completeBadge()->isVisibleTo(cards));
+  EXPECT_EQ(done->items()->size(), 10);
+
+  // The user's folding survives a save.
+  cards->card(u"PRE_LEASE"_s)->setExpanded(false);
+  edit([](const Project& p) {
+    Project next = p;
+    next.name = u"Quán Gió 2"_s;
+    return next;
+  });
+  EXPECT_FALSE(cards->card(u"PRE_LEASE"_s)->isExpanded());
 }
 
 }  // namespace
