@@ -27,13 +27,9 @@ class StageScreen : public Screen {
 class StageSelectorTest : public ProjectUiFixture {
  protected:
   std::unique_ptr<ShellHarness> harness() {
-    auto h = std::make_unique<ShellHarness>([this](ScreenRegistry& r, ScreenContext& c) {
-      c.projects = provider_.get();
-      r.add(u"/project"_s,
-            [](ScreenContext& context, const RouteMatch&) { return new StageScreen(context); });
+    return hostScreen(u"/project"_s, [](ScreenContext& context, const RouteMatch&) {
+      return new StageScreen(context);
     });
-    h->open(u"/project"_s);
-    return h;
   }
 };
 

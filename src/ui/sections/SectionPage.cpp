@@ -2,6 +2,7 @@
 
 #include "domain/gates/SectionContent.h"
 #include "storage/ProjectProvider.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/Notice.h"
 #include "ui/kit/Theme.h"
 #include "ui/sections/GateItemList.h"
@@ -20,10 +21,8 @@ namespace brelmora {
 namespace {
 
 QLabel* heading(const QString& text, const QString& role, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setWordWrap(true);
+  QLabel* label = roleLabel(text, role, parent);
   label->setAccessibleName(text);
-  setStyleRole(label, "brmRole", role);
   return label;
 }
 
@@ -50,10 +49,7 @@ SectionPage::SectionPage(ScreenContext& context, SectionSpec spec, QWidget* pare
   header->setSpacing(6);
   header->addWidget(heading(spec_.title, spec_.headingLevel == 2 ? u"h2"_s : u"h1"_s, this));
   if (!spec_.intro.isEmpty()) {
-    auto* intro = new QLabel(spec_.intro, this);
-    intro->setWordWrap(true);
-    setStyleRole(intro, "brmRole", u"muted"_s);
-    header->addWidget(intro);
+    header->addWidget(roleLabel(spec_.intro, u"muted"_s, this));
   }
   layout->addLayout(header);
 
