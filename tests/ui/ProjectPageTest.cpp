@@ -182,7 +182,7 @@ TEST_F(ProjectPageTest, RendersTheOverviewWithOpenAndClosedGatesAndTheStageWarni
   settle();
   auto h = harness();
   EXPECT_TRUE(
-      h->render(u"/project"_s, u"project-overview"_s, QSize(1360, 3000)).endsWith(u".png"_s));
+      h->render(u"/project"_s, u"project-overview"_s, QSize(1360, 4400)).endsWith(u".png"_s));
 
   StageSelector* selector = pageOf(*h)->overview()->stageSelector();
   QComboBox* combo = selector->field()->comboBox();

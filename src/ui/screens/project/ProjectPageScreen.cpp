@@ -2,6 +2,7 @@
 
 #include "domain/project/Project.h"
 #include "storage/ProjectProvider.h"
+#include "ui/kit/Card.h"
 #include "ui/kit/Collapsible.h"
 #include "ui/kit/TabStrip.h"
 #include "ui/kit/Theme.h"
@@ -66,8 +67,12 @@ QWidget* ProjectPageScreen::createContent() {
     layout->addWidget(overview_);
   } else {
     section_ = new SectionPage(context(), tab_.section, box);
-    for (const QString& key : founderKeysOf(tab_.id)) {
-      section_->content()->addWidget(new FounderFieldEditor(provider(), key, section_));
+    const QStringList keys = founderKeysOf(tab_.id);
+    if (!keys.isEmpty()) {
+      auto* card = new Card(section_);
+      for (const QString& key : keys)
+        card->body()->addWidget(new FounderFieldEditor(provider(), key, card));
+      section_->content()->addWidget(card);
     }
     layout->addWidget(section_);
   }
