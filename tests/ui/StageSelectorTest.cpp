@@ -78,4 +78,22 @@ TEST_F(StageSelectorTest, StageMoveAcrossFourGatesWaitsForConfirmationAndMovingB
   EXPECT_EQ(selector->failure(), nullptr);
 }
 
+TEST_F(StageSelectorTest, AFailedSaveIsShownUnderTheSelectorAndKeepsTheStage) {
+  startWith(document(u"p1"_s, u"Quán Gió"_s));
+  auto h = harness();
+  StageSelector* selector = static_cast<StageScreen*>(h->shell().currentScreen())->selector;
+  // The stored row vanishes behind the application's back, so the next save fails.
+  db_->execute(u"DELETE FROM projects"_s);
+  QComboBox* combo = selector->field()->comboBox();
+  pick(combo, indexOfCode(combo, u"MARKET_VALIDATION"_s));
+  settle();
+  ASSERT_NE(selector->failure(), nullptr);
+  EXPECT_EQ(selector->failure()->tone(), Tone::Danger);
+  ASSERT_EQ(selector->failure()->texts().size(), 1);
+  EXPECT_FALSE(selector->failure()->texts().first().isEmpty());
+  EXPECT_EQ(current().lifecycleState, u"IDEA"_s);
+  EXPECT_EQ(selector->field()->code(), u"IDEA"_s);
+  EXPECT_TRUE(selector->field()->isEnabled());
+}
+
 }  // namespace
