@@ -1,0 +1,55 @@
+#pragma once
+
+#include "domain/project/Codes.h"
+#include "ui/kit/FieldFrame.h"
+
+#include <QList>
+
+#include <optional>
+
+class QComboBox;
+
+namespace brelmora {
+
+struct ChoiceOption {
+  QString code;
+  QString label;
+};
+
+// The entries of a code list, in its order.
+QList<ChoiceOption> choicesFrom(const CodeList& codes);
+
+struct ChoiceFieldOptions {
+  QString label{};
+  QString hint{};
+  QList<ChoiceOption> choices{};
+  // The first entry, standing for "nothing chosen" ("Chưa chọn"); none for a required choice.
+  std::optional<QString> emptyOption{};
+  FieldDisplay display = FieldDisplay::Normal;
+};
+
+// A labelled choice list. `chosen` reports the user's picks only, never changes made by code.
+class ChoiceField : public FieldFrame {
+  Q_OBJECT
+
+ public:
+  explicit ChoiceField(ChoiceFieldOptions options, QWidget* parent = nullptr);
+
+  // The chosen code; none for the empty option.
+  std::optional<QString> code() const;
+  // Shows a code; an unknown code or none selects the empty option (or the first choice).
+  void setCode(const std::optional<QString>& code);
+  QComboBox* comboBox() const { return combo_; }
+
+  using FieldFrame::clearError;
+  using FieldFrame::showError;
+
+ signals:
+  void chosen(const std::optional<QString>& code);
+
+ private:
+  ChoiceFieldOptions options_;
+  QComboBox* combo_ = nullptr;
+};
+
+}  // namespace brelmora

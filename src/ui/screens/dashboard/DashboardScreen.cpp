@@ -1,0 +1,281 @@
+#include "ui/screens/dashboard/DashboardScreen.h"
+
+#include "domain/ToolRegistry.h"
+#include "domain/dashboard/StudioTools.h"
+#include "domain/project/Codes.h"
+#include "storage/ProjectProvider.h"
+#include "ui/kit/Card.h"
+#include "ui/kit/CardGrid.h"
+#include "ui/kit/ProgressBar.h"
+#include "ui/kit/Theme.h"
+#include "ui/screens/dashboard/BackupStrip.h"
+#include "ui/screens/dashboard/OverdueGateCard.h"
+#include "ui/screens/start/StartPage.h"
+#include "ui/sections/LessonSource.h"
+#include "ui/shell/Navigator.h"
+#include "ui/shell/Routes.h"
+
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace brelmora {
+
+namespace {
+
+const char* const kTarget = "target";
+
+QString actionSummary(const NextAction& action) {
+  if (action.kind == u"lesson"_s) {
+    return u"Bài học · %1 phút · %2"_s.arg(action.minutes.value_or(0)).arg(action.reason);
+  }
+  return action.reason;
+}
+
+QString actionTarget(const NextAction& action) {
+  if (action.kind == u"lesson"_s) return lessonPath(action.slug.value_or(QString()));
+  const QString itemId = action.id.mid(action.id.indexOf(u':') + 1);
+  return gateItemLink(itemId, action.toolId);
+}
+
+void showAction(LinkCard* card, const NextAction& action) {
+  card->setTitle(action.title);
+  card->setSummary(actionSummary(action));
+  card->setIconName(action.kind == u"lesson"_s ? u"book"_s : u"check"_s);
+  card->setProperty(kTarget, actionTarget(action));
+}
+
+}  // namespace
+
+DashboardScreen::DashboardScreen(ScreenContext& context) : ProjectScreen(context) {
+  setObjectName(u"dashboard"_s);
+  follow();
+}
+
+DashboardScreen::~DashboardScreen() = default;
+
+QWidget* DashboardScreen::createNoProjectView() {
+  return createStartPage(navigator());
+}
+
+QLabel* DashboardScreen::sectionHeading(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  label->setAccessibleName(text);
+  setStyleRole(label, "brmRole", u"h2"_s);
+  return label;
+}
+
+LinkCard* DashboardScreen::linkCard(const QString& target, QWidget* parent) {
+  auto* card = new LinkCard(QString(), QString(), QString(), parent);
+  card->setProperty(kTarget, target);
+  Navigator* nav = &navigator();
+  connect(card, &LinkCard::clicked, nav,
+          [nav, card] { nav->navigate(card->property(kTarget).toString()); });
+  return card;
+}
+
+QWidget* DashboardScreen::createContent() {
+  auto* content = new QWidget;
+  content->setObjectName(u"dashboardContent"_s);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(16);
+
+  // Header: journey, name, and the stage on the right.
+  auto* header = new QHBoxLayout;
+  header->setSpacing(24);
+  auto* titles = new QVBoxLayout;
+  titles->setSpacing(4);
+  eyebrow_ = new QLabel(content);
+  setStyleRole(eyebrow_, "brmRole", u"eyebrow"_s);
+  titles->addWidget(eyebrow_);
+  name_ = new QLabel(content);
+  name_->setWordWrap(true);
+  setStyleRole(name_, "brmRole", u"h1"_s);
+  titles->addWidget(name_);
+  header->addLayout(titles, 1);
+  stageSlot_ = new QWidget(content);
+  stageSlot_->setObjectName(u"stageSlot"_s);
+  auto* slotLayout = new QVBoxLayout(stageSlot_);
+  slotLayout->setContentsMargins(0, 0, 0, 0);
+  header->addWidget(stageSlot_, 0, Qt::AlignTop | Qt::AlignRight);
+  layout->addLayout(header);
+
+  backup_ = new BackupStrip(navigator(), content);
+  layout->addWidget(backup_);
+
+  auto* progress = new Card(content);
+  progress->setObjectName(u"progressCard"_s);
+  auto* progressTitle = new QLabel(u"Tiến độ chuẩn bị"_s, progress);
+  setStyleRole(progressTitle, "brmRole", u"h3"_s);
+  progress->body()->addWidget(progressTitle);
+  percent_ = new QLabel(progress);
+  setStyleRole(percent_, "brmRole", u"figure"_s);
+  progress->body()->addWidget(percent_);
+  progressBar_ = new ProgressBar(u"Tiến độ chuẩn bị"_s, progress);
+  progress->body()->addWidget(progressBar_);
+  progressText_ = new QLabel(progress);
+  progressText_->setWordWrap(true);
+  setStyleRole(progressText_, "brmRole", u"muted"_s);
+  progress->body()->addWidget(progressText_);
+  layout->addWidget(progress);
+
+  layout->addSpacing(8);
+  layout->addWidget(sectionHeading(u"Việc nên làm tiếp"_s, content));
+  auto* actionsBox = new QWidget(content);
+  actionsBox->setObjectName(u"nextActions"_s);
+  auto* actionsLayout = new QVBoxLayout(actionsBox);
+  actionsLayout->setContentsMargins(0, 0, 0, 0);
+  actionsLayout->setSpacing(10);
+  noActions_ = new QLabel(u"Chưa có việc nào cần làm thêm lúc này."_s, actionsBox);
+  setStyleRole(noActions_, "brmRole", u"muted"_s);
+  actionsLayout->addWidget(noActions_);
+  actions_ = std::make_unique<KeyedList<NextAction, LinkCard>>(
+      actionsLayout, [](const NextAction& action) { return action.id; },
+      [this, actionsBox](const NextAction& action) {
+        LinkCard* card = linkCard(QString(), actionsBox);
+        card->setObjectName(action.id);
+        showAction(card, action);
+        return card;
+      },
+      [](LinkCard* card, const NextAction& action) { showAction(card, action); }, 1);
+  layout->addWidget(actionsBox);
+
+  overdueSection_ = new QWidget(content);
+  overdueSection_->setObjectName(u"overdueGates"_s);
+  auto* overdueLayout = new QVBoxLayout(overdueSection_);
+  overdueLayout->setContentsMargins(0, 8, 0, 0);
+  overdueLayout->setSpacing(10);
+  overdueLayout->addWidget(sectionHeading(u"Việc còn tồn đọng"_s, overdueSection_));
+  auto* overdueNote = new QLabel(
+      u"Những bước kiểm tra bạn đã đi qua nhưng còn việc chưa xong. Bạn vẫn có thể tiếp tục; nên "
+      u"xử lý sớm để tránh tốn kém về sau."_s,
+      overdueSection_);
+  overdueNote->setWordWrap(true);
+  setStyleRole(overdueNote, "brmRole", u"muted"_s);
+  overdueLayout->addWidget(overdueNote);
+  Navigator* nav = &navigator();
+  overdue_ = std::make_unique<KeyedList<EvaluatedGate, OverdueGateCard>>(
+      overdueLayout, [](const EvaluatedGate& gate) { return gate.gateId; },
+      [this, nav](const EvaluatedGate& gate) {
+        return new OverdueGateCard(gate, *nav, overdueSection_);
+      },
+      [](OverdueGateCard* card, const EvaluatedGate& gate) { card->setGate(gate); }, 2);
+  layout->addWidget(overdueSection_);
+
+  toolsSection_ = new QWidget(content);
+  toolsSection_->setObjectName(u"studioTools"_s);
+  auto* toolsLayout = new QVBoxLayout(toolsSection_);
+  toolsLayout->setContentsMargins(0, 8, 0, 0);
+  toolsLayout->setSpacing(10);
+  toolsLayout->addWidget(sectionHeading(u"Công cụ chuyên sâu cho giai đoạn này"_s, toolsSection_));
+  layout->addWidget(toolsSection_);
+
+  layout->addSpacing(8);
+  layout->addWidget(sectionHeading(u"Các mảng chuẩn bị"_s, content));
+  areasGrid_ = new CardGrid(content);
+  areasGrid_->setObjectName(u"areas"_s);
+  layout->addWidget(areasGrid_);
+  return content;
+}
+
+void DashboardScreen::refresh(const Project& project) {
+  eyebrow_->setText(journeys().label(project.journey));
+  name_->setText(project.name);
+  name_->setAccessibleName(project.name);
+  fetchBackupStatus(project);
+
+  const QList<EvaluatedGate> gates = evaluateAllGates(project);
+  showProgress(preparationProgress(gates, project.lifecycleState));
+
+  const QList<NextAction> actions = nextActions(project, gates, lessonCatalogue());
+  actions_->reconcile(actions);
+  noActions_->setVisible(actions.isEmpty());
+
+  const QList<EvaluatedGate> overdue = passedIncompleteGates(gates, project.lifecycleState);
+  overdue_->reconcile(overdue);
+  overdueSection_->setVisible(!overdue.isEmpty());
+
+  showTools(project.lifecycleState);
+  showAreas(preparationAreas(gates));
+}
+
+void DashboardScreen::showProgress(const PreparationProgress& progress) {
+  percent_->setText(QString::number(progress.percent) % u'%');
+  progressBar_->setPercent(progress.percent);
+  progressText_->setText(
+      u"%1/%2 việc chuẩn bị đã xong cho các bước kiểm tra đến giai đoạn kế tiếp. Con số này chỉ "
+      u"đếm việc đã làm, không dự đoán kết quả kinh doanh."_s.arg(progress.completed)
+          .arg(progress.total));
+}
+
+void DashboardScreen::showTools(const QString& stage) {
+  // The list depends on the stage only; most changes leave it as it is.
+  if (toolsGrid_ != nullptr && stage == toolsStage_) return;
+  toolsStage_ = stage;
+  delete toolsGrid_;
+  toolsGrid_ = new CardGrid(toolsSection_);
+  const QList<StudioToolRecommendation> tools =
+      recommendedStudioTools(stage, context().platform.studioToolPaths());
+  for (const StudioToolRecommendation& tool : tools) {
+    LinkCard* card = linkCard(tool.path, toolsGrid_);
+    card->setObjectName(u"tool-"_s + tool.key);
+    card->setTitle(tool.title);
+    card->setSummary(tool.reason);
+    toolsGrid_->addCard(card);
+  }
+  toolsSection_->layout()->addWidget(toolsGrid_);
+  toolsSection_->setVisible(!tools.isEmpty());
+}
+
+void DashboardScreen::showAreas(const QList<PreparationArea>& areas) {
+  for (const PreparationArea& area : areas) {
+    LinkCard* card = areaCards_.value(area.id);
+    if (card == nullptr) {
+      card = linkCard(area.link, areasGrid_);
+      card->setObjectName(u"area-"_s + area.id);
+      areasGrid_->addCard(card);
+      areaCards_.insert(area.id, card);
+    }
+    card->setTitle(area.title);
+    card->setSummary(u"%1/%2 việc kiểm tra đã xong"_s.arg(area.completed).arg(area.total));
+  }
+}
+
+void DashboardScreen::fetchBackupStatus(const Project& project) {
+  std::pair<QString, QString> key{project.id, project.updatedAt};
+  if (key == backupKey_) return;
+  // Another project's status must not linger while this one's is on its way.
+  if (project.id != backupKey_.first) backup_->setPending();
+  backupKey_ = std::move(key);
+  const int request = ++backupRequest_;
+  const QString id = project.id;
+  auto* watcher = new QFutureWatcher<BackupStatus>(this);
+  connect(watcher, &QFutureWatcher<BackupStatus>::finished, this, [this, watcher, request] {
+    watcher->deleteLater();
+    if (request != backupRequest_) return;  // a newer answer is on its way
+    std::optional<BackupStatus> status;
+    try {
+      QFuture<BackupStatus> future = watcher->future();
+      future.waitForFinished();
+      if (!future.isCanceled() && future.resultCount() > 0) status = future.result();
+    } catch (...) {
+      // A failed fetch counts as no status.
+    }
+    backup_->setStatus(status);
+  });
+  watcher->setFuture(provider().withStore<BackupStatus>(
+      [id](ProjectStore& store) { return store.getBackupStatus(id); }));
+}
+
+void registerDashboardScreen(ScreenRegistry& registry) {
+  registry.add(paths::str(routes::kDashboard), [](ScreenContext& context, const RouteMatch&) {
+    return new DashboardScreen(context);
+  });
+}
+
+}  // namespace brelmora
