@@ -9,6 +9,7 @@
 #include "ui/kit/CardGrid.h"
 #include "ui/kit/LinkButton.h"
 #include "ui/kit/ProgressBar.h"
+#include "ui/kit/TextLink.h"
 #include "ui/screens/dashboard/BackupStrip.h"
 #include "ui/screens/dashboard/OverdueGateCard.h"
 #include "ui/sections/LessonSource.h"
@@ -189,7 +190,13 @@ TEST_F(DashboardScreenTest, AtStableOperationsOnlyPassedGatesRemainWithTheirItem
   const QStringList cardTexts = visibleLabels(preLease);
   EXPECT_TRUE(cardTexts.contains(u"Còn %1/%1 việc"_s.arg(preLeaseGate.items.size())));
   ASSERT_EQ(preLease->itemLinks().size(), 3);
-  EXPECT_EQ(preLease->itemLinks().first()->text(), preLeaseGate.items.first().label);
+  TextLink* firstItem = preLease->itemLinks().first();
+  EXPECT_EQ(firstItem->linkText(), preLeaseGate.items.first().label);
+  EXPECT_EQ(firstItem->target(), u"/site"_s);
+  QTest::mouseClick(firstItem, Qt::LeftButton, {}, QPoint(6, firstItem->height() / 2));
+  EXPECT_EQ(currentPath(), u"/site"_s);
+  open(u"/"_s);
+  preLease = find<OverdueGateCard>(u"overdue-PRE_LEASE"_s);
   EXPECT_TRUE(preLease->allLink()->isVisibleTo(preLease));
   QTest::mouseClick(preLease->allLink(), Qt::LeftButton);
   EXPECT_EQ(harness_->navigator().current().toString(), u"/project#gate-PRE_LEASE"_s);

@@ -41,6 +41,28 @@ QString actionTarget(const NextAction& action) {
   return gateItemLink(itemId, action.toolId);
 }
 
+// Cards of a keyed list in a grid: a kept key keeps its card (updated), new keys get new cards,
+// and cards of vanished keys go.
+template <typename Row, typename Record, typename KeyOf, typename Create, typename Update>
+void reconcileGrid(CardGrid* grid, QHash<QString, Row*>& rows, const QList<Record>& records,
+                   KeyOf keyOf, Create create, Update update) {
+  QHash<QString, Row*> kept;
+  QList<QWidget*> order;
+  for (const Record& record : records) {
+    const QString key = keyOf(record);
+    Row* row = rows.take(key);
+    if (row == nullptr) {
+      row = create(record);
+    } else {
+      update(row, record);
+    }
+    kept.insert(key, row);
+    order.append(row);
+  }
+  rows = std::move(kept);
+  grid->setCards(order);
+}
+
 void showAction(LinkCard* card, const NextAction& action) {
   card->setTitle(action.title);
   card->setSummary(actionSummary(action));
@@ -158,13 +180,8 @@ QWidget* DashboardScreen::createContent() {
   overdueNote->setWordWrap(true);
   setStyleRole(overdueNote, "brmRole", u"muted"_s);
   overdueLayout->addWidget(overdueNote);
-  Navigator* nav = &navigator();
-  overdue_ = std::make_unique<KeyedList<EvaluatedGate, OverdueGateCard>>(
-      overdueLayout, [](const EvaluatedGate& gate) { return gate.gateId; },
-      [this, nav](const EvaluatedGate& gate) {
-        return new OverdueGateCard(gate, *nav, overdueSection_);
-      },
-      [](OverdueGateCard* card, const EvaluatedGate& gate) { card->setGate(gate); }, 2);
+  overdueGrid_ = new CardGrid(overdueSection_);
+  overdueLayout->addWidget(overdueGrid_);
   layout->addWidget(overdueSection_);
 
   toolsSection_ = new QWidget(content);
@@ -173,6 +190,8 @@ QWidget* DashboardScreen::createContent() {
   toolsLayout->setContentsMargins(0, 8, 0, 0);
   toolsLayout->setSpacing(10);
   toolsLayout->addWidget(sectionHeading(u"Công cụ chuyên sâu cho giai đoạn này"_s, toolsSection_));
+  toolsGrid_ = new CardGrid(toolsSection_);
+  toolsLayout->addWidget(toolsGrid_);
   layout->addWidget(toolsSection_);
 
   layout->addSpacing(8);
@@ -196,9 +215,7 @@ void DashboardScreen::refresh(const Project& project) {
   actions_->reconcile(actions);
   noActions_->setVisible(actions.isEmpty());
 
-  const QList<EvaluatedGate> overdue = passedIncompleteGates(gates, project.lifecycleState);
-  overdue_->reconcile(overdue);
-  overdueSection_->setVisible(!overdue.isEmpty());
+  showOverdue(passedIncompleteGates(gates, project.lifecycleState));
 
   showTools(project.lifecycleState);
   showAreas(preparationAreas(gates));
@@ -213,22 +230,33 @@ void DashboardScreen::showProgress(const PreparationProgress& progress) {
           .arg(progress.total));
 }
 
+void DashboardScreen::showOverdue(const QList<EvaluatedGate>& gates) {
+  Navigator* nav = &navigator();
+  reconcileGrid(
+      overdueGrid_, overdueCards_, gates, [](const EvaluatedGate& gate) { return gate.gateId; },
+      [this, nav](const EvaluatedGate& gate) {
+        return new OverdueGateCard(gate, *nav, overdueGrid_);
+      },
+      [](OverdueGateCard* card, const EvaluatedGate& gate) { card->setGate(gate); });
+  overdueSection_->setVisible(!gates.isEmpty());
+}
+
 void DashboardScreen::showTools(const QString& stage) {
-  // The list depends on the stage only; most changes leave it as it is.
-  if (toolsGrid_ != nullptr && stage == toolsStage_) return;
-  toolsStage_ = stage;
-  delete toolsGrid_;
-  toolsGrid_ = new CardGrid(toolsSection_);
   const QList<StudioToolRecommendation> tools =
       recommendedStudioTools(stage, context().platform.studioToolPaths());
-  for (const StudioToolRecommendation& tool : tools) {
-    LinkCard* card = linkCard(tool.path, toolsGrid_);
-    card->setObjectName(u"tool-"_s + tool.key);
+  const auto show = [](LinkCard* card, const StudioToolRecommendation& tool) {
     card->setTitle(tool.title);
     card->setSummary(tool.reason);
-    toolsGrid_->addCard(card);
-  }
-  toolsSection_->layout()->addWidget(toolsGrid_);
+  };
+  reconcileGrid(
+      toolsGrid_, toolCards_, tools, [](const StudioToolRecommendation& tool) { return tool.key; },
+      [this, &show](const StudioToolRecommendation& tool) {
+        LinkCard* card = linkCard(tool.path, toolsGrid_);
+        card->setObjectName(u"tool-"_s + tool.key);
+        show(card, tool);
+        return card;
+      },
+      show);
   toolsSection_->setVisible(!tools.isEmpty());
 }
 

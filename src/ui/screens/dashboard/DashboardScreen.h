@@ -44,6 +44,7 @@ class DashboardScreen : public ProjectScreen {
   LinkCard* linkCard(const QString& target, QWidget* parent);
   void fetchBackupStatus(const Project& project);
   void showProgress(const PreparationProgress& progress);
+  void showOverdue(const QList<EvaluatedGate>& gates);
   void showTools(const QString& stage);
   void showAreas(const QList<PreparationArea>& areas);
 
@@ -57,10 +58,11 @@ class DashboardScreen : public ProjectScreen {
   std::unique_ptr<KeyedList<NextAction, LinkCard>> actions_;
   QLabel* noActions_ = nullptr;
   QWidget* overdueSection_ = nullptr;
-  std::unique_ptr<KeyedList<EvaluatedGate, OverdueGateCard>> overdue_;
+  CardGrid* overdueGrid_ = nullptr;
+  QHash<QString, OverdueGateCard*> overdueCards_;
   QWidget* toolsSection_ = nullptr;
   CardGrid* toolsGrid_ = nullptr;
-  QString toolsStage_;
+  QHash<QString, LinkCard*> toolCards_;
   CardGrid* areasGrid_ = nullptr;
   QHash<QString, LinkCard*> areaCards_;
   // The project version whose backup status was last asked for, and that request's number.

@@ -1,9 +1,12 @@
 #include "ui/screens/dashboard/OverdueGateCard.h"
 
 #include "domain/ToolRegistry.h"
+#include "ui/kit/Badge.h"
 #include "ui/kit/LinkButton.h"
+#include "ui/kit/TextLink.h"
 #include "ui/kit/Theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,19 +17,23 @@ namespace brelmora {
 OverdueGateCard::OverdueGateCard(const EvaluatedGate& gate, Navigator& navigator, QWidget* parent)
     : Card(parent), navigator_(navigator) {
   setObjectName(u"overdue-"_s + gate.gateId);
+  auto* head = new QHBoxLayout;
+  head->setSpacing(10);
   title_ = new QLabel(this);
   title_->setWordWrap(true);
   setStyleRole(title_, "brmRole", u"cardTitle"_s);
-  body()->addWidget(title_);
-  count_ = new QLabel(this);
-  setStyleRole(count_, "brmRole", u"muted"_s);
-  body()->addWidget(count_);
+  head->addWidget(title_, 1, Qt::AlignTop);
+  count_ = new Badge(QString(), Tone::Warning, this);
+  head->addWidget(count_, 0, Qt::AlignTop);
+  body()->addLayout(head);
   linkBox_ = new QVBoxLayout;
-  linkBox_->setSpacing(4);
+  linkBox_->setSpacing(6);
   body()->addLayout(linkBox_);
   all_ = new LinkButton(u"Xem tất cả"_s, u"/project#gate-"_s + gate.gateId, navigator,
                         LinkStyle::Link, this);
   body()->addWidget(all_);
+  // Cards in one row share a height; their content starts at the top.
+  body()->addStretch(1);
   setGate(gate);
 }
 
@@ -47,8 +54,7 @@ void OverdueGateCard::setGate(const EvaluatedGate& gate) {
   links_.clear();
   for (qsizetype i = 0; i < gate.unresolved.size() && i < kShownItems; ++i) {
     const EvaluatedItem& item = gate.unresolved.at(i);
-    auto* link = new LinkButton(item.label, gateItemLink(item.id, item.toolId), navigator_,
-                                LinkStyle::Link, this);
+    auto* link = new TextLink(item.label, gateItemLink(item.id, item.toolId), navigator_, this);
     link->setObjectName(item.id);
     linkBox_->addWidget(link);
     links_.append(link);

@@ -6,11 +6,14 @@
 #include <QStringList>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace brelmora {
 
+class Badge;
 class LinkButton;
 class Navigator;
+class TextLink;
 
 // A gate already passed with work left: its count, links to the first three unresolved items,
 // and "Xem tất cả" to the gate on the project page when more remain.
@@ -23,15 +26,15 @@ class OverdueGateCard : public Card {
   OverdueGateCard(const EvaluatedGate& gate, Navigator& navigator, QWidget* parent = nullptr);
   void setGate(const EvaluatedGate& gate);
 
-  QList<LinkButton*> itemLinks() const { return links_; }
+  QList<TextLink*> itemLinks() const { return links_; }
   LinkButton* allLink() const { return all_; }
 
  private:
   Navigator& navigator_;
   QLabel* title_ = nullptr;
-  QLabel* count_ = nullptr;
+  Badge* count_ = nullptr;
   QVBoxLayout* linkBox_ = nullptr;
-  QList<LinkButton*> links_;
+  QList<TextLink*> links_;
   QStringList shownItems_;  // what the item links show, to make them again only on a change
   LinkButton* all_ = nullptr;
 };
