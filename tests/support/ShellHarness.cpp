@@ -6,6 +6,7 @@
 #include "ui/shell/Shell.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,14 @@ QString ShellHarness::render(const QString& address, const QString& name, QSize 
   open(address);
   QCoreApplication::processEvents();
   return saveScreenShot(*window_, name);
+}
+
+QStringList visibleLabelTexts(const QWidget* root) {
+  QStringList out;
+  for (const QLabel* label : root->findChildren<QLabel*>()) {
+    if (label->isVisibleTo(root)) out.append(label->text());
+  }
+  return out;
 }
 
 void typeText(QWidget* widget, const QString& text) {

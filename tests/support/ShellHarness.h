@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -49,6 +50,9 @@ class ShellHarness {
   std::unique_ptr<MainWindow> window_;
   Shell* shell_ = nullptr;
 };
+
+// The texts of the labels under `root` that are shown (visible within it), in creation order.
+QStringList visibleLabelTexts(const QWidget* root);
 
 // Types text one character at a time with real key events (QTest::keyClicks refuses
 // non-ASCII characters such as Vietnamese letters).

@@ -27,14 +27,6 @@ using namespace brelmora;
 
 namespace {
 
-QStringList visibleLabels(const QWidget* root) {
-  QStringList out;
-  for (const QLabel* label : root->findChildren<QLabel*>()) {
-    if (label->isVisibleTo(root)) out.append(label->text());
-  }
-  return out;
-}
-
 // The link cards of a box, in layout order.
 QList<LinkCard*> cardsIn(QWidget* box) {
   QList<LinkCard*> out;
@@ -60,6 +52,13 @@ class DashboardScreenTest : public ProjectShellFixture {
     provider_->updateProject(std::move(change));
     settle();
   }
+  void rename(const QString& name) {
+    edit([name](const Project& p) {
+      Project next = p;
+      next.name = name;
+      return next;
+    });
+  }
   QWidget* content() { return find<QWidget>(u"dashboardContent"_s); }
   QString progressLine() {
     return find<Card>(u"progressCard"_s)->findChildren<QLabel*>().last()->text();
@@ -80,7 +79,7 @@ TEST_F(DashboardScreenTest, AFreshProjectCountsTheFirstGateAndSuggestsItsItems) 
   createProject(u"IDEA"_s);
   open(u"/"_s);
   ASSERT_NE(content(), nullptr);
-  const QStringList texts = visibleLabels(content());
+  const QStringList texts = visibleLabelTexts(content());
   EXPECT_TRUE(texts.contains(u"Chưa có quán"_s));
   EXPECT_TRUE(texts.contains(u"Quán Gió"_s));
 
@@ -153,7 +152,7 @@ TEST_F(DashboardScreenTest, EveryChangeIsShownAtOnceWithTheWidgetsKept) {
     next.founder.targetCustomer = u"Nhân viên văn phòng"_s;
     return next;
   });
-  EXPECT_TRUE(visibleLabels(content()).contains(u"Quán Gió Hồ Tây"_s));
+  EXPECT_TRUE(visibleLabelTexts(content()).contains(u"Quán Gió Hồ Tây"_s));
   EXPECT_TRUE(progressLine().startsWith(u"1/"_s));
   const QList<LinkCard*> actions = cardsIn(find<QWidget>(u"nextActions"_s));
   ASSERT_EQ(actions.size(), 3);
@@ -166,7 +165,7 @@ TEST_F(DashboardScreenTest, EveryChangeIsShownAtOnceWithTheWidgetsKept) {
 TEST_F(DashboardScreenTest, AtStableOperationsOnlyPassedGatesRemainWithTheirItems) {
   createProject(u"STABLE_OPERATIONS"_s, u"HAS_SHOP"_s);
   open(u"/"_s);
-  const QStringList texts = visibleLabels(content());
+  const QStringList texts = visibleLabelTexts(content());
   EXPECT_TRUE(texts.contains(u"Đã / sắp có quán"_s));
 
   qsizetype allItems = 0;
@@ -187,7 +186,7 @@ TEST_F(DashboardScreenTest, AtStableOperationsOnlyPassedGatesRemainWithTheirItem
   OverdueGateCard* preLease = find<OverdueGateCard>(u"overdue-PRE_LEASE"_s);
   ASSERT_NE(preLease, nullptr);
   const Gate& preLeaseGate = gateById(u"PRE_LEASE");
-  const QStringList cardTexts = visibleLabels(preLease);
+  const QStringList cardTexts = visibleLabelTexts(preLease);
   EXPECT_TRUE(cardTexts.contains(u"Còn %1/%1 việc"_s.arg(preLeaseGate.items.size())));
   ASSERT_EQ(preLease->itemLinks().size(), 3);
   TextLink* firstItem = preLease->itemLinks().first();
@@ -236,25 +235,17 @@ TEST_F(DashboardScreenTest, TheBackupStripFollowsTheStoredBackupStatus) {
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->statusText(), u"Sao lưu gần nhất: 14:40 09/10/2026."_s);
   EXPECT_FALSE(strip->isWarning());
-  EXPECT_TRUE(visibleLabels(strip).contains(u"Dữ liệu lưu trên thiết bị này."_s));
+  EXPECT_TRUE(visibleLabelTexts(strip).contains(u"Dữ liệu lưu trên thiết bị này."_s));
 
   // A save after the backup: fetched again for the new version.
-  edit([](const Project& p) {
-    Project next = p;
-    next.name = u"Quán Gió 2"_s;
-    return next;
-  });
+  rename(u"Quán Gió 2"_s);
   EXPECT_EQ(strip->statusText(), u"Sao lưu gần nhất: 14:40 09/10/2026 · có thay đổi mới."_s);
   EXPECT_TRUE(strip->isWarning());
 
   // A fetch that fails counts as no backup.
   db_->execute(u"DROP TABLE backups"_s, {});
   clock_.advance(60'000);  // a later save, so a new version
-  edit([](const Project& p) {
-    Project next = p;
-    next.name = u"Quán Gió 3"_s;
-    return next;
-  });
+  rename(u"Quán Gió 3"_s);
   EXPECT_EQ(strip->statusText(), u"Chưa có bản sao lưu."_s);
   EXPECT_TRUE(strip->isWarning());
 

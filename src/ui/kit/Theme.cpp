@@ -103,6 +103,7 @@ QWidget[compact="true"] QLineEdit { padding: 4px 8px; }
 QComboBox, QDateEdit { background: @surface; color: @text; border: 1px solid @border;
   border-radius: 8px; padding: 6px 10px; }
 QComboBox:focus, QDateEdit:focus { border: 2px solid @primary; }
+QComboBox::drop-down, QDateEdit::drop-down { border: none; width: 28px; }
 QComboBox QAbstractItemView { background: @surface; color: @text; border: 1px solid @border;
   selection-background-color: @primarySoft; selection-color: @text; }
 

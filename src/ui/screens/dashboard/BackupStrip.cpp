@@ -2,6 +2,7 @@
 
 #include "domain/format/Display.h"
 #include "ui/kit/Icon.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/LinkButton.h"
 #include "ui/kit/Theme.h"
 #include "ui/shell/Routes.h"
@@ -25,13 +26,8 @@ BackupStrip::BackupStrip(Navigator& navigator, QWidget* parent) : QFrame(parent)
   row->addWidget(icon_, 0, Qt::AlignVCenter);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  auto* where = new QLabel(u"Dữ liệu lưu trên thiết bị này."_s, this);
-  where->setWordWrap(true);
-  setStyleRole(where, "brmRole", u"muted"_s);
-  texts->addWidget(where);
-  status_ = new QLabel(this);
-  status_->setWordWrap(true);
-  setStyleRole(status_, "brmRole", u"strong"_s);
+  texts->addWidget(roleLabel(u"Dữ liệu lưu trên thiết bị này."_s, u"muted"_s, this));
+  status_ = roleLabel(QString(), u"strong"_s, this);
   texts->addWidget(status_);
   row->addLayout(texts, 1);
   row->addWidget(new LinkButton(u"Sao lưu"_s, paths::str(paths::kBackup), navigator,

@@ -6,8 +6,8 @@
 #include "storage/ProjectProvider.h"
 #include "ui/kit/Card.h"
 #include "ui/kit/CardGrid.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/ProgressBar.h"
-#include "ui/kit/Theme.h"
 #include "ui/screens/dashboard/BackupStrip.h"
 #include "ui/screens/dashboard/OverdueGateCard.h"
 #include "ui/screens/start/StartPage.h"
@@ -83,12 +83,19 @@ QWidget* DashboardScreen::createNoProjectView() {
   return createStartPage(navigator());
 }
 
-QLabel* DashboardScreen::sectionHeading(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setWordWrap(true);
-  label->setAccessibleName(text);
-  setStyleRole(label, "brmRole", u"h2"_s);
-  return label;
+QVBoxLayout* DashboardScreen::addSection(QVBoxLayout* page, QWidget*& section, const QString& name,
+                                         const QString& heading, const QString& note) {
+  section = new QWidget(page->parentWidget());
+  section->setObjectName(name);
+  auto* layout = new QVBoxLayout(section);
+  layout->setContentsMargins(0, 12, 0, 0);
+  layout->setSpacing(10);
+  QLabel* title = roleLabel(heading, u"h2"_s, section);
+  title->setAccessibleName(heading);
+  layout->addWidget(title);
+  if (!note.isEmpty()) layout->addWidget(roleLabel(note, u"muted"_s, section));
+  page->addWidget(section);
+  return layout;
 }
 
 LinkCard* DashboardScreen::linkCard(const QString& target, QWidget* parent) {
@@ -103,21 +110,18 @@ LinkCard* DashboardScreen::linkCard(const QString& target, QWidget* parent) {
 QWidget* DashboardScreen::createContent() {
   auto* content = new QWidget;
   content->setObjectName(u"dashboardContent"_s);
-  auto* layout = new QVBoxLayout(content);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(16);
+  auto* page = new QVBoxLayout(content);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->setSpacing(16);
 
   // Header: journey, name, and the stage on the right.
   auto* header = new QHBoxLayout;
   header->setSpacing(24);
   auto* titles = new QVBoxLayout;
   titles->setSpacing(4);
-  eyebrow_ = new QLabel(content);
-  setStyleRole(eyebrow_, "brmRole", u"eyebrow"_s);
+  eyebrow_ = roleLabel(QString(), u"eyebrow"_s, content);
   titles->addWidget(eyebrow_);
-  name_ = new QLabel(content);
-  name_->setWordWrap(true);
-  setStyleRole(name_, "brmRole", u"h1"_s);
+  name_ = roleLabel(QString(), u"h1"_s, content);
   titles->addWidget(name_);
   header->addLayout(titles, 1);
   stageSlot_ = new QWidget(content);
@@ -125,80 +129,55 @@ QWidget* DashboardScreen::createContent() {
   auto* slotLayout = new QVBoxLayout(stageSlot_);
   slotLayout->setContentsMargins(0, 0, 0, 0);
   header->addWidget(stageSlot_, 0, Qt::AlignTop | Qt::AlignRight);
-  layout->addLayout(header);
+  page->addLayout(header);
 
   backup_ = new BackupStrip(navigator(), content);
-  layout->addWidget(backup_);
+  page->addWidget(backup_);
 
   auto* progress = new Card(content);
   progress->setObjectName(u"progressCard"_s);
-  auto* progressTitle = new QLabel(u"Tiến độ chuẩn bị"_s, progress);
-  setStyleRole(progressTitle, "brmRole", u"h3"_s);
-  progress->body()->addWidget(progressTitle);
-  percent_ = new QLabel(progress);
-  setStyleRole(percent_, "brmRole", u"figure"_s);
+  progress->body()->addWidget(roleLabel(u"Tiến độ chuẩn bị"_s, u"h3"_s, progress));
+  percent_ = roleLabel(QString(), u"figure"_s, progress);
   progress->body()->addWidget(percent_);
   progressBar_ = new ProgressBar(u"Tiến độ chuẩn bị"_s, progress);
   progress->body()->addWidget(progressBar_);
-  progressText_ = new QLabel(progress);
-  progressText_->setWordWrap(true);
-  setStyleRole(progressText_, "brmRole", u"muted"_s);
+  progressText_ = roleLabel(QString(), u"muted"_s, progress);
   progress->body()->addWidget(progressText_);
-  layout->addWidget(progress);
+  page->addWidget(progress);
 
-  layout->addSpacing(8);
-  layout->addWidget(sectionHeading(u"Việc nên làm tiếp"_s, content));
-  auto* actionsBox = new QWidget(content);
-  actionsBox->setObjectName(u"nextActions"_s);
-  auto* actionsLayout = new QVBoxLayout(actionsBox);
-  actionsLayout->setContentsMargins(0, 0, 0, 0);
-  actionsLayout->setSpacing(10);
-  noActions_ = new QLabel(u"Chưa có việc nào cần làm thêm lúc này."_s, actionsBox);
-  setStyleRole(noActions_, "brmRole", u"muted"_s);
-  actionsLayout->addWidget(noActions_);
+  QWidget* actionsBox = nullptr;
+  QVBoxLayout* actions =
+      addSection(page, actionsBox, u"nextActions"_s, u"Việc nên làm tiếp"_s, QString());
+  noActions_ = roleLabel(u"Chưa có việc nào cần làm thêm lúc này."_s, u"muted"_s, actionsBox);
+  actions->addWidget(noActions_);
   actions_ = std::make_unique<KeyedList<NextAction, LinkCard>>(
-      actionsLayout, [](const NextAction& action) { return action.id; },
+      actions, [](const NextAction& action) { return action.id; },
       [this, actionsBox](const NextAction& action) {
         LinkCard* card = linkCard(QString(), actionsBox);
         card->setObjectName(action.id);
         showAction(card, action);
         return card;
       },
-      [](LinkCard* card, const NextAction& action) { showAction(card, action); }, 1);
-  layout->addWidget(actionsBox);
+      [](LinkCard* card, const NextAction& action) { showAction(card, action); }, actions->count());
 
-  overdueSection_ = new QWidget(content);
-  overdueSection_->setObjectName(u"overdueGates"_s);
-  auto* overdueLayout = new QVBoxLayout(overdueSection_);
-  overdueLayout->setContentsMargins(0, 8, 0, 0);
-  overdueLayout->setSpacing(10);
-  overdueLayout->addWidget(sectionHeading(u"Việc còn tồn đọng"_s, overdueSection_));
-  auto* overdueNote = new QLabel(
-      u"Những bước kiểm tra bạn đã đi qua nhưng còn việc chưa xong. Bạn vẫn có thể tiếp tục; nên "
-      u"xử lý sớm để tránh tốn kém về sau."_s,
-      overdueSection_);
-  overdueNote->setWordWrap(true);
-  setStyleRole(overdueNote, "brmRole", u"muted"_s);
-  overdueLayout->addWidget(overdueNote);
+  QVBoxLayout* overdue =
+      addSection(page, overdueSection_, u"overdueGates"_s, u"Việc còn tồn đọng"_s,
+                 u"Những bước kiểm tra bạn đã đi qua nhưng còn việc chưa xong. Bạn vẫn có thể "
+                 u"tiếp tục; nên xử lý sớm để tránh tốn kém về sau."_s);
   overdueGrid_ = new CardGrid(overdueSection_);
-  overdueLayout->addWidget(overdueGrid_);
-  layout->addWidget(overdueSection_);
+  overdue->addWidget(overdueGrid_);
 
-  toolsSection_ = new QWidget(content);
-  toolsSection_->setObjectName(u"studioTools"_s);
-  auto* toolsLayout = new QVBoxLayout(toolsSection_);
-  toolsLayout->setContentsMargins(0, 8, 0, 0);
-  toolsLayout->setSpacing(10);
-  toolsLayout->addWidget(sectionHeading(u"Công cụ chuyên sâu cho giai đoạn này"_s, toolsSection_));
+  QVBoxLayout* tools = addSection(page, toolsSection_, u"studioTools"_s,
+                                  u"Công cụ chuyên sâu cho giai đoạn này"_s, QString());
   toolsGrid_ = new CardGrid(toolsSection_);
-  toolsLayout->addWidget(toolsGrid_);
-  layout->addWidget(toolsSection_);
+  tools->addWidget(toolsGrid_);
 
-  layout->addSpacing(8);
-  layout->addWidget(sectionHeading(u"Các mảng chuẩn bị"_s, content));
-  areasGrid_ = new CardGrid(content);
+  QWidget* areasSection = nullptr;
+  QVBoxLayout* areas =
+      addSection(page, areasSection, u"areaSection"_s, u"Các mảng chuẩn bị"_s, QString());
+  areasGrid_ = new CardGrid(areasSection);
   areasGrid_->setObjectName(u"areas"_s);
-  layout->addWidget(areasGrid_);
+  areas->addWidget(areasGrid_);
   return content;
 }
 

@@ -40,7 +40,9 @@ class DashboardScreen : public ProjectScreen {
   QWidget* createNoProjectView() override;
 
  private:
-  QLabel* sectionHeading(const QString& text, QWidget* parent);
+  // A titled block of the page (with an optional note); returns the layout for its content.
+  QVBoxLayout* addSection(QVBoxLayout* page, QWidget*& section, const QString& name,
+                          const QString& heading, const QString& note);
   LinkCard* linkCard(const QString& target, QWidget* parent);
   void fetchBackupStatus(const Project& project);
   void showProgress(const PreparationProgress& progress);

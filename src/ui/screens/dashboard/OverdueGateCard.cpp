@@ -2,9 +2,9 @@
 
 #include "domain/ToolRegistry.h"
 #include "ui/kit/Badge.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/LinkButton.h"
 #include "ui/kit/TextLink.h"
-#include "ui/kit/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,9 +19,7 @@ OverdueGateCard::OverdueGateCard(const EvaluatedGate& gate, Navigator& navigator
   setObjectName(u"overdue-"_s + gate.gateId);
   auto* head = new QHBoxLayout;
   head->setSpacing(10);
-  title_ = new QLabel(this);
-  title_->setWordWrap(true);
-  setStyleRole(title_, "brmRole", u"cardTitle"_s);
+  title_ = roleLabel(QString(), u"cardTitle"_s, this);
   head->addWidget(title_, 1, Qt::AlignTop);
   count_ = new Badge(QString(), Tone::Warning, this);
   head->addWidget(count_, 0, Qt::AlignTop);

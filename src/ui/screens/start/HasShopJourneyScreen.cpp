@@ -5,8 +5,8 @@
 #include "ui/kit/ChoiceButtons.h"
 #include "ui/kit/Collapsible.h"
 #include "ui/kit/DateField.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/NumberField.h"
-#include "ui/kit/Theme.h"
 #include "ui/screens/start/JourneyFields.h"
 
 #include <QHBoxLayout>
@@ -47,9 +47,7 @@ HasShopJourneyScreen::HasShopJourneyScreen(ScreenContext& context)
   auto* site = new Card(this);
   QVBoxLayout* siteForm = site->body();
   siteForm->setSpacing(16);
-  auto* siteTitle = new QLabel(u"Mặt bằng"_s, site);
-  setStyleRole(siteTitle, "brmRole", u"h3"_s);
-  siteForm->addWidget(siteTitle);
+  siteForm->addWidget(roleLabel(u"Mặt bằng"_s, u"h3"_s, site));
   address_ = formTextField("siteAddress",
                            {.label = u"Địa chỉ"_s, .placeholder = u"Số nhà, ngõ, phố"_s}, site);
   siteForm->addWidget(address_);

@@ -4,9 +4,9 @@
 #include "domain/Id.h"
 #include "storage/ProjectProvider.h"
 #include "storage/UserMessage.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/LinkButton.h"
 #include "ui/kit/Notice.h"
-#include "ui/kit/Theme.h"
 #include "ui/shell/Navigator.h"
 #include "ui/shell/Routes.h"
 
@@ -29,9 +29,7 @@ JourneyFormScreen::JourneyFormScreen(ScreenContext& context, const QString& eyeb
                                      const QString& heading, const QString& intro)
     : Screen(context) {
   Q_ASSERT(context.projects != nullptr && context.clock != nullptr);
-  auto* kicker = new QLabel(eyebrow, this);
-  setStyleRole(kicker, "brmRole", u"eyebrow"_s);
-  page()->addWidget(kicker);
+  page()->addWidget(roleLabel(eyebrow, u"eyebrow"_s, this));
   page()->setSpacing(16);
   addHeading(heading, intro);
   page()->addSpacing(4);

@@ -2,9 +2,9 @@
 
 #include "ui/kit/Card.h"
 #include "ui/kit/CardGrid.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/Logo.h"
 #include "ui/kit/Notice.h"
-#include "ui/kit/Theme.h"
 #include "ui/shell/Navigator.h"
 #include "ui/shell/Routes.h"
 
@@ -15,17 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace brelmora {
 
-namespace {
-
-QLabel* styledLabel(const QString& text, const char* role, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setWordWrap(true);
-  setStyleRole(label, "brmRole", QString::fromLatin1(role));
-  return label;
-}
-
-}  // namespace
-
 QWidget* createStartPage(Navigator& navigator, QWidget* parent) {
   auto* page = new QWidget(parent);
   page->setObjectName(u"startPage"_s);
@@ -35,14 +24,14 @@ QWidget* createStartPage(Navigator& navigator, QWidget* parent) {
 
   layout->addWidget(new Logo(52, page));
   layout->addSpacing(4);
-  layout->addWidget(styledLabel(u"Mở quán cà phê đầu tiên tại Hà Nội"_s, "eyebrow", page));
-  QLabel* heading = styledLabel(u"Bạn đang ở bước nào?"_s, "h1", page);
+  layout->addWidget(roleLabel(u"Mở quán cà phê đầu tiên tại Hà Nội"_s, u"eyebrow"_s, page));
+  QLabel* heading = roleLabel(u"Bạn đang ở bước nào?"_s, u"h1"_s, page);
   heading->setAccessibleName(heading->text());
   layout->addWidget(heading);
   layout->addWidget(
-      styledLabel(u"Chọn điểm xuất phát gần nhất với bạn. Bạn có thể bỏ qua câu nào "
-                  u"chưa biết và quay lại sau."_s,
-                  "muted", page));
+      roleLabel(u"Chọn điểm xuất phát gần nhất với bạn. Bạn có thể bỏ qua câu nào chưa biết "
+                u"và quay lại sau."_s,
+                u"muted"_s, page));
   layout->addSpacing(8);
 
   struct Choice {
