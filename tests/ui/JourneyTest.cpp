@@ -218,8 +218,13 @@ TEST_F(JourneyTest, JourneyBReadsGroupedAndDecimalNumbers) {
   ASSERT_TRUE(more->isExpanded());
   typeNumber(u"floorAreaM2"_s, u"45,5"_s);
   typeNumber(u"capitalVnd"_s, u"800000000"_s);
-  QDateEdit* date = find<DateField>(u"targetOpeningDate"_s)->dateEdit();
-  date->setDate(QDate(2027, 3, 15));
+  auto* opening = find<DateField>(u"targetOpeningDate"_s);
+  EXPECT_EQ(opening->value(), std::nullopt);
+  EXPECT_EQ(opening->dateEdit()->text(), u"Chưa chọn"_s);
+  opening->dateEdit()->setDate(QDate(2027, 1, 2));
+  QTest::mouseClick(opening->clearButton(), Qt::LeftButton);
+  EXPECT_EQ(opening->value(), std::nullopt);
+  opening->dateEdit()->setDate(QDate(2027, 3, 15));
   create();
 
   ASSERT_NE(provider_->project(), nullptr);
