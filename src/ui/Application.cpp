@@ -7,6 +7,7 @@
 #include "ui/UiServices.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/dashboard/DashboardScreen.h"
+#include "ui/screens/project/ProjectScreens.h"
 #include "ui/screens/shell/ShellScreens.h"
 #include "ui/screens/start/StartScreens.h"
 #include "ui/shell/MainWindow.h"
@@ -119,6 +120,7 @@ int runApplication(int& argc, char** argv) {
   registerShellScreens(screens);
   registerStartScreens(screens);
   registerDashboardScreen(screens);
+  registerProjectScreens(screens);
 
   // Declared before the window so that screens are destroyed before the services they read.
   std::unique_ptr<UiServices> services;

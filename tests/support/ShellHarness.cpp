@@ -5,7 +5,9 @@
 #include "ui/screens/shell/ShellScreens.h"
 #include "ui/shell/Shell.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 
@@ -50,9 +52,23 @@ QString ShellHarness::render(const QString& address, const QString& name, QSize 
 QStringList visibleLabelTexts(const QWidget* root) {
   QStringList out;
   for (const QLabel* label : root->findChildren<QLabel*>()) {
-    if (label->isVisibleTo(root)) out.append(label->text());
+    if (label->isVisibleTo(root) && !label->text().isEmpty()) out.append(label->text());
   }
   return out;
+}
+
+void pick(QComboBox* combo, int index) {
+  ASSERT_GE(index, 0);
+  QTest::mouseClick(combo, Qt::LeftButton);
+  QAbstractItemView* view = combo->view();
+  ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
+  const int from = view->currentIndex().row();
+  for (int step = from; step < index; ++step)
+    QTest::keyClick(view, Qt::Key_Down);
+  for (int step = from; step > index; --step)
+    QTest::keyClick(view, Qt::Key_Up);
+  QTest::keyClick(view, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }, 2000));
 }
 
 void typeText(QWidget* widget, const QString& text) {

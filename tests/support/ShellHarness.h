@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
+
 namespace brelmora {
 
 class Shell;
@@ -51,8 +53,12 @@ class ShellHarness {
   Shell* shell_ = nullptr;
 };
 
-// The texts of the labels under `root` that are shown (visible within it), in creation order.
+// The non-empty texts of the labels shown under `root` (visible within it), in creation order.
 QStringList visibleLabelTexts(const QWidget* root);
+
+// Picks an entry of a choice list the way a user does: open the list, move to the entry with the
+// arrow keys and press Enter.
+void pick(QComboBox* combo, int index);
 
 // Types text one character at a time with real key events (QTest::keyClicks refuses
 // non-ASCII characters such as Vietnamese letters).

@@ -7,14 +7,17 @@
 #include "support/ScreenShots.h"
 #include "ui/kit/Card.h"
 #include "ui/kit/CardGrid.h"
+#include "ui/kit/ChoiceField.h"
 #include "ui/kit/LinkButton.h"
 #include "ui/kit/ProgressBar.h"
 #include "ui/kit/TextLink.h"
+#include "ui/project/StageSelector.h"
 #include "ui/screens/dashboard/BackupStrip.h"
 #include "ui/screens/dashboard/OverdueGateCard.h"
 #include "ui/sections/LessonSource.h"
 #include "ui/shell/Shell.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -206,6 +209,27 @@ TEST_F(DashboardScreenTest, AtStableOperationsOnlyPassedGatesRemainWithTheirItem
   EXPECT_EQ(find<LinkCard>(u"tool-floorPlan"_s), nullptr);
   QTest::mouseClick(find<LinkCard>(u"tool-finance"_s), Qt::LeftButton);
   EXPECT_EQ(currentPath(), u"/studio/tai-chinh"_s);
+}
+
+TEST_F(DashboardScreenTest, MovingTheStageFromTheHeaderRecomputesTheDashboard) {
+  createProject(u"IDEA"_s);
+  open(u"/"_s);
+  auto* dashboard = static_cast<DashboardScreen*>(harness_->shell().currentScreen());
+  StageSelector* stage = dashboard->stageSelector();
+  ASSERT_NE(stage, nullptr);
+  QComboBox* combo = stage->field()->comboBox();
+  pick(combo, combo->findData(u"LOOKING_FOR_SITE"_s));
+  // The first gate is not done: the move waits for the founder's word.
+  ASSERT_NE(stage->warning(), nullptr);
+  QTest::mouseClick(stage->confirmButton(), Qt::LeftButton);
+  settle();
+
+  EXPECT_EQ(provider_->project()->lifecycleState, u"LOOKING_FOR_SITE"_s);
+  EXPECT_TRUE(find<QWidget>(u"overdueGates"_s)->isVisibleTo(content()));
+  EXPECT_NE(find<OverdueGateCard>(u"overdue-CONCEPT"_s), nullptr);
+  // Site tools replace the planning ones.
+  EXPECT_NE(find<LinkCard>(u"tool-evidence"_s), nullptr);
+  EXPECT_EQ(find<LinkCard>(u"tool-documents"_s), nullptr);
 }
 
 TEST_F(DashboardScreenTest, AGateWithThreeItemsLeftHasNoSeeAllLink) {

@@ -135,9 +135,7 @@ TEST_F(JourneyTest, JourneyACarriesEveryAnswer) {
 
   QComboBox* model = find<ChoiceField>(u"preferredModel"_s)->comboBox();
   EXPECT_EQ(model->itemText(0), u"Chưa chọn"_s);
-  model->setFocus();
-  QTest::keyClick(model, Qt::Key_Down);
-  QTest::keyClick(model, Qt::Key_Down);
+  pick(model, model->findData(u"TRADITIONAL"_s));
   EXPECT_EQ(model->currentText(), u"Cà phê truyền thống"_s);
 
   type(u"targetCustomer"_s, u"Sinh viên ôn thi buổi tối"_s);

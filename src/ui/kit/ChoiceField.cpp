@@ -1,5 +1,7 @@
 #include "ui/kit/ChoiceField.h"
 
+#include "ui/kit/Theme.h"
+
 #include <QComboBox>
 
 namespace brelmora {
@@ -16,6 +18,8 @@ ChoiceField::ChoiceField(ChoiceFieldOptions options, QWidget* parent)
       options_(std::move(options)) {
   combo_ = new QComboBox(this);
   combo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  combo_->setMaximumWidth(420);
+  useInputColors(combo_);
   if (options_.emptyOption) combo_->addItem(*options_.emptyOption, QString());
   for (const ChoiceOption& choice : options_.choices)
     combo_->addItem(choice.label, choice.code);

@@ -32,6 +32,7 @@ DateField::DateField(const QString& label, const QDate& pageDate, const QString&
   edit_->setDate(kNoDate);
   edit_->setAccessibleName(label);
   edit_->setMinimumWidth(160);
+  useInputColors(edit_);
   edit_->calendarWidget()->installEventFilter(this);
   layout->addWidget(edit_);
   clear_ = new QPushButton(u"Bỏ chọn"_s, row);

@@ -154,6 +154,9 @@ void Shell::showLocation(const Location& location) {
   Screen* next = registry_.create(context_, match_);
   if (next == nullptr) next = new NotFoundScreen(context_);
   if (screen_ != nullptr) {
+    // Hiding a screen that holds the focus would hand it on as if by Tab, which pops up the
+    // skip link; the main region takes it instead.
+    if (screen_->isAncestorOf(QApplication::focusWidget())) main_->setFocus(Qt::OtherFocusReason);
     mainLayout_->removeWidget(screen_);
     screen_->hide();
     screen_->deleteLater();
@@ -179,7 +182,8 @@ void Shell::revealFragment(const QString& fragment) {
           std::max({content_->viewport()->height(), column->layout()->totalMinimumSize().height(),
                     column->layout()->totalHeightForWidth(column->width())});
       if (column->height() != height) column->resize(column->width(), height);
-      content_->ensureWidgetVisible(target, 0, 24);
+      // The element goes to the top of the view, with a little room above it.
+      content_->verticalScrollBar()->setValue(target->mapTo(column, QPoint(0, 0)).y() - 24);
     }
   });
 }

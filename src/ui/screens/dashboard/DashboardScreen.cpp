@@ -8,6 +8,7 @@
 #include "ui/kit/CardGrid.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/ProgressBar.h"
+#include "ui/project/StageSelector.h"
 #include "ui/screens/dashboard/BackupStrip.h"
 #include "ui/screens/dashboard/OverdueGateCard.h"
 #include "ui/screens/start/StartPage.h"
@@ -124,11 +125,11 @@ QWidget* DashboardScreen::createContent() {
   name_ = roleLabel(QString(), u"h1"_s, content);
   titles->addWidget(name_);
   header->addLayout(titles, 1);
-  stageSlot_ = new QWidget(content);
-  stageSlot_->setObjectName(u"stageSlot"_s);
-  auto* slotLayout = new QVBoxLayout(stageSlot_);
-  slotLayout->setContentsMargins(0, 0, 0, 0);
-  header->addWidget(stageSlot_, 0, Qt::AlignTop | Qt::AlignRight);
+  stage_ = new StageSelector(provider(), content);
+  stage_->setObjectName(u"stageSelector"_s);
+  // Wide enough for the longest stage label; the crossed-gate warning wraps inside it.
+  stage_->setFixedWidth(360);
+  header->addWidget(stage_, 0, Qt::AlignTop | Qt::AlignRight);
   page->addLayout(header);
 
   backup_ = new BackupStrip(navigator(), content);

@@ -20,6 +20,7 @@ namespace brelmora {
 class BackupStrip;
 class CardGrid;
 class ProgressBar;
+class StageSelector;
 
 // The home screen "/": where the current project stands and what to do next. Every figure is
 // recomputed from each new version of the project; the widgets stay in place.
@@ -31,8 +32,7 @@ class DashboardScreen : public ProjectScreen {
   ~DashboardScreen() override;
 
   BackupStrip* backupStrip() const { return backup_; }
-  // Where the stage selector sits, on the right of the header.
-  QWidget* stageSlot() const { return stageSlot_; }
+  StageSelector* stageSelector() const { return stage_; }
 
  protected:
   QWidget* createContent() override;
@@ -52,7 +52,7 @@ class DashboardScreen : public ProjectScreen {
 
   QLabel* eyebrow_ = nullptr;
   QLabel* name_ = nullptr;
-  QWidget* stageSlot_ = nullptr;
+  StageSelector* stage_ = nullptr;
   BackupStrip* backup_ = nullptr;
   QLabel* percent_ = nullptr;
   ProgressBar* progressBar_ = nullptr;
