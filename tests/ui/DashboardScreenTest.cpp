@@ -221,6 +221,8 @@ TEST_F(DashboardScreenTest, MovingTheStageFromTheHeaderRecomputesTheDashboard) {
   pick(combo, combo->findData(u"LOOKING_FOR_SITE"_s));
   // The first gate is not done: the move waits for the founder's word.
   ASSERT_NE(stage->warning(), nullptr);
+  settle();
+  saveScreenShot(harness_->window(), u"dashboard-stage-warning"_s);
   QTest::mouseClick(stage->confirmButton(), Qt::LeftButton);
   settle();
 

@@ -124,12 +124,14 @@ QWidget* DashboardScreen::createContent() {
   titles->addWidget(eyebrow_);
   name_ = roleLabel(QString(), u"h1"_s, content);
   titles->addWidget(name_);
-  header->addLayout(titles, 1);
+  titles->addStretch(1);
+  header->addLayout(titles, 3);
   stage_ = new StageSelector(provider(), content);
   stage_->setObjectName(u"stageSelector"_s);
-  // Wide enough for the longest stage label; the crossed-gate warning wraps inside it.
-  stage_->setFixedWidth(360);
-  header->addWidget(stage_, 0, Qt::AlignTop | Qt::AlignRight);
+  // Room for the longest stage label and for the crossed-gate warning, which wraps inside it.
+  stage_->setMinimumWidth(280);
+  stage_->setMaximumWidth(460);
+  header->addWidget(stage_, 2, Qt::AlignTop);
   page->addLayout(header);
 
   backup_ = new BackupStrip(navigator(), content);
