@@ -9,6 +9,7 @@
 #include "ui/kit/DateField.h"
 #include "ui/kit/Notice.h"
 #include "ui/kit/NumberField.h"
+#include "ui/kit/OptionalDateEdit.h"
 #include "ui/kit/TextField.h"
 #include "ui/screens/start/HasShopJourneyScreen.h"
 #include "ui/shell/Shell.h"
@@ -293,8 +294,10 @@ TEST_F(JourneyTest, RenderTheStartPageAndBothJourneys) {
   typeNumber(u"frontageM"_s, u"4,5"_s);
   typeNumber(u"floors"_s, u"1,5"_s);
   choose(u"stage"_s, u"DESIGN_SETUP"_s);
+  find<HasShopJourneyScreen>(u"journeyHasShop"_s)->moreSection()->setExpanded(true);
+  typeNumber(u"floorAreaM2"_s, u"45,5"_s);
   create();
-  harness_->window().resize(1360, 1900);
+  harness_->window().resize(1360, 2300);
   QCoreApplication::processEvents();
   const QString file = saveScreenShot(harness_->window(), u"journey-b-errors"_s);
   EXPECT_TRUE(QFile::exists(file));

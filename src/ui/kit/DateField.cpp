@@ -1,10 +1,8 @@
 #include "ui/kit/DateField.h"
 
+#include "ui/kit/OptionalDateEdit.h"
 #include "ui/kit/Theme.h"
 
-#include <QCalendarWidget>
-#include <QDateEdit>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -12,28 +10,15 @@ using namespace Qt::StringLiterals;
 
 namespace brelmora {
 
-namespace {
-// The editor's minimum stands for "no date": it shows the special text instead.
-const QDate kNoDate(2000, 1, 1);
-}  // namespace
-
-DateField::DateField(const QString& label, const QDate& pageDate, const QString& hint,
-                     QWidget* parent)
-    : FieldFrame(label, QString(), hint, FieldDisplay::Normal, parent), pageDate_(pageDate) {
+DateField::DateField(const QString& label, const QString& hint, QWidget* parent)
+    : FieldFrame(label, QString(), hint, FieldDisplay::Normal, parent) {
   auto* row = new QWidget(this);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(12);
-  edit_ = new QDateEdit(row);
-  edit_->setCalendarPopup(true);
-  edit_->setDisplayFormat(u"dd/MM/yyyy"_s);
-  edit_->setMinimumDate(kNoDate);
-  edit_->setSpecialValueText(u"Chưa chọn"_s);
-  edit_->setDate(kNoDate);
+  edit_ = new OptionalDateEdit(row);
   edit_->setAccessibleName(label);
   edit_->setMinimumWidth(160);
-  useInputColors(edit_);
-  edit_->calendarWidget()->installEventFilter(this);
   layout->addWidget(edit_);
   clear_ = new QPushButton(u"Bỏ chọn"_s, row);
   clear_->setAutoDefault(false);
@@ -51,28 +36,16 @@ DateField::DateField(const QString& label, const QDate& pageDate, const QString&
   });
   connect(clear_, &QPushButton::clicked, this, [this] {
     edit_->setFocus();
-    setValue(std::nullopt);
+    edit_->clearDate();
   });
 }
 
 std::optional<QString> DateField::value() const {
-  const QDate date = edit_->date();
-  if (!date.isValid() || date == kNoDate) return std::nullopt;
-  return date.toString(Qt::ISODate);
+  return edit_->isoDate();
 }
 
 void DateField::setValue(const std::optional<QString>& value) {
-  const QDate date = value ? QDate::fromString(*value, Qt::ISODate) : QDate();
-  edit_->setDate(date.isValid() && date > kNoDate ? date : kNoDate);
-}
-
-bool DateField::eventFilter(QObject* watched, QEvent* event) {
-  // An empty field opens its calendar on the reference month, not on the placeholder year.
-  if (watched == edit_->calendarWidget() && event->type() == QEvent::Show && !value() &&
-      pageDate_.isValid()) {
-    edit_->calendarWidget()->setCurrentPage(pageDate_.year(), pageDate_.month());
-  }
-  return FieldFrame::eventFilter(watched, event);
+  edit_->setIsoDate(value);
 }
 
 }  // namespace brelmora

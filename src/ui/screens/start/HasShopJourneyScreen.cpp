@@ -76,7 +76,7 @@ HasShopJourneyScreen::HasShopJourneyScreen(ScreenContext& context)
   concept_ = formTextField("concept", {.label = u"Concept quán"_s, .multiLine = true}, extra);
   extra->body()->addWidget(concept_);
   extra->body()->addWidget(addNumber("capitalVnd", u"Tổng vốn dự kiến"_s, u"đồng"_s, false, extra));
-  openingDate_ = new DateField(u"Ngày dự kiến khai trương"_s, context.today(), {}, extra);
+  openingDate_ = new DateField(u"Ngày dự kiến khai trương"_s, {}, extra);
   openingDate_->setObjectName(u"targetOpeningDate"_s);
   extra->body()->addWidget(openingDate_);
   more_->body()->addWidget(extra);
