@@ -2,6 +2,7 @@
 
 #include "domain/gates/SectionContent.h"
 #include "storage/ProjectProvider.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/Notice.h"
 #include "ui/kit/Theme.h"
 #include "ui/sections/GateItemList.h"
@@ -20,10 +21,8 @@ namespace brelmora {
 namespace {
 
 QLabel* heading(const QString& text, const QString& role, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setWordWrap(true);
+  QLabel* label = roleLabel(text, role, parent);
   label->setAccessibleName(text);
-  setStyleRole(label, "brmRole", role);
   return label;
 }
 

@@ -4,6 +4,7 @@
 #include "storage/ProjectProvider.h"
 #include "storage/UserMessage.h"
 #include "ui/kit/Card.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/LinkButton.h"
 #include "ui/kit/Theme.h"
 #include "ui/project/FounderFieldEditor.h"
@@ -26,17 +27,10 @@ namespace brelmora {
 
 namespace {
 
-QLabel* label(const QString& text, const QString& role, QWidget* parent) {
-  auto* out = new QLabel(text, parent);
-  out->setWordWrap(true);
-  setStyleRole(out, "brmRole", role);
-  return out;
-}
-
 Card* titledCard(const QString& title, QWidget* parent) {
   auto* card = new Card(parent);
   card->setAccessibleName(title);
-  card->body()->addWidget(label(title, u"h3"_s, card));
+  card->body()->addWidget(roleLabel(title, u"h3"_s, card));
   return card;
 }
 
@@ -48,14 +42,14 @@ OtherProjectRow::OtherProjectRow(ScreenContext& context, const ProjectSummary& s
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 4, 0, 4);
   auto* row = new QHBoxLayout;
-  text_ = label({}, {}, this);
+  text_ = roleLabel({}, {}, this);
   open_ = new QPushButton(u"Mở dự án này"_s, this);
   open_->setAutoDefault(false);
   setStyleRole(open_, "brmRole", u"secondary"_s);
   row->addWidget(text_, 1);
   row->addWidget(open_);
   column->addLayout(row);
-  error_ = label({}, u"error"_s, this);
+  error_ = roleLabel({}, u"error"_s, this);
   error_->hide();
   column->addWidget(error_);
   ProjectProvider* provider = context.projects;
@@ -92,7 +86,7 @@ ProjectOverview::ProjectOverview(ScreenContext& context, QWidget* parent)
   ProjectProvider& provider = *context.projects;
 
   Card* general = titledCard(u"Thông tin chung"_s, this);
-  auto* nameLabel = label(u"Tên dự án"_s, u"fieldLabel"_s, general);
+  auto* nameLabel = roleLabel(u"Tên dự án"_s, u"fieldLabel"_s, general);
   nameInput_ = new QLineEdit(general);
   nameInput_->setAccessibleName(u"Tên dự án"_s);
   nameLabel->setBuddy(nameInput_);
@@ -102,14 +96,14 @@ ProjectOverview::ProjectOverview(ScreenContext& context, QWidget* parent)
   nameRow->setSpacing(8);
   nameRow->addWidget(nameInput_, 1);
   nameRow->addWidget(nameSave_);
-  nameStatus_ = label({}, u"error"_s, general);
+  nameStatus_ = roleLabel({}, u"error"_s, general);
   nameStatus_->hide();
   general->body()->addWidget(nameLabel);
   general->body()->addLayout(nameRow);
   general->body()->addWidget(nameStatus_);
   connect(nameSave_, &QPushButton::clicked, this, &ProjectOverview::saveName);
   connect(nameInput_, &QLineEdit::returnPressed, this, &ProjectOverview::saveName);
-  journeyLine_ = label({}, u"muted"_s, general);
+  journeyLine_ = roleLabel({}, u"muted"_s, general);
   general->body()->addWidget(journeyLine_);
   stage_ = new StageSelector(provider, general);
   general->body()->addWidget(stage_);
@@ -128,11 +122,11 @@ ProjectOverview::ProjectOverview(ScreenContext& context, QWidget* parent)
   auto* checksLayout = new QVBoxLayout(checks);
   checksLayout->setContentsMargins(0, 8, 0, 0);
   checksLayout->setSpacing(8);
-  checksLayout->addWidget(label(u"Các bước kiểm tra"_s, u"h2"_s, checks));
+  checksLayout->addWidget(roleLabel(u"Các bước kiểm tra"_s, u"h2"_s, checks));
   checksLayout->addWidget(
-      label(u"Mỗi bước kiểm tra liệt kê việc nên xong trước khi sang giai đoạn "
-            u"tiếp theo. Đây là lời khuyên, không chặn bạn chuyển giai đoạn."_s,
-            u"muted"_s, checks));
+      roleLabel(u"Mỗi bước kiểm tra liệt kê việc nên xong trước khi sang giai đoạn "
+                u"tiếp theo. Đây là lời khuyên, không chặn bạn chuyển giai đoạn."_s,
+                u"muted"_s, checks));
   gates_ = new GateCards(context, checks);
   checksLayout->addWidget(gates_);
   layout->addWidget(checks);
