@@ -291,7 +291,13 @@ TEST_F(DashboardScreenTest, RenderAFreshProjectAndOneInStableOperations) {
   harness_->window().resize(1360, 2000);
   QCoreApplication::processEvents();
   EXPECT_TRUE(QFile::exists(saveScreenShot(harness_->window(), u"dashboard-stable"_s)));
-  harness_->render(u"/"_s, u"dashboard-stable-960"_s, QSize(960, 860));
+  // The narrowest window: nothing may stick out of the main column.
+  harness_->window().resize(960, 860);
+  for (int turn = 0; turn < 10; ++turn)
+    settle();
+  QWidget* column = content();
+  EXPECT_LE(column->width(), find<QWidget>(u"main"_s)->width());
+  saveScreenShot(harness_->window(), u"dashboard-stable-960"_s);
 }
 
 }  // namespace
