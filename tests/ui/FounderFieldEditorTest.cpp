@@ -28,13 +28,9 @@ class FounderScreen : public Screen {
 class FounderFieldEditorTest : public ProjectUiFixture {
  protected:
   std::unique_ptr<ShellHarness> harness() {
-    auto h = std::make_unique<ShellHarness>([this](ScreenRegistry& r, ScreenContext& c) {
-      c.projects = provider_.get();
-      r.add(u"/project"_s,
-            [](ScreenContext& context, const RouteMatch&) { return new FounderScreen(context); });
+    return hostScreen(u"/project"_s, [](ScreenContext& context, const RouteMatch&) {
+      return new FounderScreen(context);
     });
-    h->open(u"/project"_s);
-    return h;
   }
 };
 

@@ -106,6 +106,27 @@ TEST_F(ProjectPageTest, AFragmentOpensAndScrollsToItsGateOrItem) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return topOf(layoutRow) == 24; }, 2000)) << topOf(layoutRow);
 }
 
+TEST_F(ProjectPageTest, AFragmentGivenWhileTheProjectLoadsIsRevealedOnceItArrives) {
+  auto h = harness(u"/project#gate-SOFT_OPENING"_s);
+  ASSERT_EQ(pageOf(*h)->view(), ProjectScreen::View::Loading);
+  startWith(document(u"p1"_s, u"Quán Gió"_s));
+  GateCard* card = pageOf(*h)->overview()->gateCards()->card(u"SOFT_OPENING"_s);
+  EXPECT_TRUE(card->isExpanded());
+  QScrollArea* area = h->shell().contentArea();
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return card->mapTo(area->viewport(), QPoint(0, 0)).y() == 24; }, 2000))
+      << card->mapTo(area->viewport(), QPoint(0, 0)).y();
+
+  // Later saves leave the user's folding alone.
+  card->setExpanded(false);
+  edit([](const Project& p) {
+    Project next = p;
+    next.name = u"Quán Gió 2"_s;
+    return next;
+  });
+  EXPECT_FALSE(card->isExpanded());
+}
+
 TEST_F(ProjectPageTest, TabsAreAddressesAndEachSectionTabListsItsItems) {
   startWith(document(u"p1"_s, u"Quán Gió"_s));
   auto h = harness(u"/project/finance"_s);
@@ -182,7 +203,7 @@ TEST_F(ProjectPageTest, RendersTheOverviewWithOpenAndClosedGatesAndTheStageWarni
   settle();
   auto h = harness();
   EXPECT_TRUE(
-      h->render(u"/project"_s, u"project-overview"_s, QSize(1360, 3000)).endsWith(u".png"_s));
+      h->render(u"/project"_s, u"project-overview"_s, QSize(1360, 4400)).endsWith(u".png"_s));
 
   StageSelector* selector = pageOf(*h)->overview()->stageSelector();
   QComboBox* combo = selector->field()->comboBox();

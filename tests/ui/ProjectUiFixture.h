@@ -36,6 +36,17 @@ class ProjectUiFixture : public StorageFixture {
     settle();
   }
 
+  // The real shell with the provider and one screen under test at `path`, opened.
+  std::unique_ptr<ShellHarness> hostScreen(const QString& path, ScreenFactory factory) {
+    auto h =
+        std::make_unique<ShellHarness>([this, path, factory](ScreenRegistry& r, ScreenContext& c) {
+          c.projects = provider_.get();
+          r.add(path, factory);
+        });
+    h->open(path);
+    return h;
+  }
+
   const Project& current() const { return *provider_->project(); }
 
   // Runs a quick edit of the current project (test setup, not the user's path).

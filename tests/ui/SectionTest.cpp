@@ -70,23 +70,14 @@ class CardsScreen : public Screen {
 class SectionTest : public ProjectUiFixture {
  protected:
   std::unique_ptr<ShellHarness> harness(SectionSpec spec = kFinance) {
-    auto h = std::make_unique<ShellHarness>([this, spec](ScreenRegistry& r, ScreenContext& c) {
-      c.projects = provider_.get();
-      r.add(u"/finance"_s, [spec](ScreenContext& context, const RouteMatch&) {
-        return new SectionScreen(context, spec);
-      });
+    return hostScreen(u"/finance"_s, [spec](ScreenContext& context, const RouteMatch&) {
+      return new SectionScreen(context, spec);
     });
-    h->open(u"/finance"_s);
-    return h;
   }
   std::unique_ptr<ShellHarness> cardsHarness() {
-    auto h = std::make_unique<ShellHarness>([this](ScreenRegistry& r, ScreenContext& c) {
-      c.projects = provider_.get();
-      r.add(u"/project"_s,
-            [](ScreenContext& context, const RouteMatch&) { return new CardsScreen(context); });
+    return hostScreen(u"/project"_s, [](ScreenContext& context, const RouteMatch&) {
+      return new CardsScreen(context);
     });
-    h->open(u"/project"_s);
-    return h;
   }
   static SectionPage* sectionOf(ShellHarness& h) {
     return static_cast<SectionScreen*>(h.shell().currentScreen())->section;

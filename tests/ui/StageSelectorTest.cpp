@@ -27,13 +27,9 @@ class StageScreen : public Screen {
 class StageSelectorTest : public ProjectUiFixture {
  protected:
   std::unique_ptr<ShellHarness> harness() {
-    auto h = std::make_unique<ShellHarness>([this](ScreenRegistry& r, ScreenContext& c) {
-      c.projects = provider_.get();
-      r.add(u"/project"_s,
-            [](ScreenContext& context, const RouteMatch&) { return new StageScreen(context); });
+    return hostScreen(u"/project"_s, [](ScreenContext& context, const RouteMatch&) {
+      return new StageScreen(context);
     });
-    h->open(u"/project"_s);
-    return h;
   }
 };
 
@@ -80,6 +76,24 @@ TEST_F(StageSelectorTest, StageMoveAcrossFourGatesWaitsForConfirmationAndMovingB
   EXPECT_EQ(current().lifecycleState, u"IDEA"_s);
   EXPECT_EQ(selector->field()->code(), u"IDEA"_s);
   EXPECT_EQ(selector->failure(), nullptr);
+}
+
+TEST_F(StageSelectorTest, AFailedSaveIsShownUnderTheSelectorAndKeepsTheStage) {
+  startWith(document(u"p1"_s, u"Quán Gió"_s));
+  auto h = harness();
+  StageSelector* selector = static_cast<StageScreen*>(h->shell().currentScreen())->selector;
+  // The stored row vanishes behind the application's back, so the next save fails.
+  db_->execute(u"DELETE FROM projects"_s);
+  QComboBox* combo = selector->field()->comboBox();
+  pick(combo, indexOfCode(combo, u"MARKET_VALIDATION"_s));
+  settle();
+  ASSERT_NE(selector->failure(), nullptr);
+  EXPECT_EQ(selector->failure()->tone(), Tone::Danger);
+  ASSERT_EQ(selector->failure()->texts().size(), 1);
+  EXPECT_FALSE(selector->failure()->texts().first().isEmpty());
+  EXPECT_EQ(current().lifecycleState, u"IDEA"_s);
+  EXPECT_EQ(selector->field()->code(), u"IDEA"_s);
+  EXPECT_TRUE(selector->field()->isEnabled());
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ QLabel[brmRole="brandName"] { font-size: 16px; font-weight: 700; color: @primary
 QLabel[brmRole="tagline"] { color: @muted; font-size: 12px; }
 QLabel[brmRole="fieldLabel"] { font-weight: 600; }
 QLabel[brmRole="strong"] { font-weight: 700; }
+QLabel[brmRole="eyebrow"] { color: @primary; font-size: 13px; font-weight: 700; letter-spacing: 0.4px; }
 QLabel[brmRole="figure"] { font-size: 30px; font-weight: 700; color: @primaryDark; }
 
 QFrame[brmRole="card"], QAbstractButton[brmRole="linkCard"] {
@@ -128,7 +129,6 @@ QToolButton[brmRole="collapsible"]:focus { border: 1px dashed @primaryDark; }
 QToolButton[brmRole="gateCardHeader"] { background: transparent; border: none; font-weight: 700;
   font-size: 16px; padding: 4px 0; color: @text; }
 QToolButton[brmRole="gateCardHeader"]:focus { border: 1px dashed @primaryDark; }
-QLabel[brmRole="eyebrow"] { color: @primaryDark; font-size: 13px; font-weight: 700; }
 
 QProgressBar { background: @primarySoft; border: none; border-radius: 5px; height: 10px; }
 QProgressBar::chunk { background: @primary; border-radius: 5px; }

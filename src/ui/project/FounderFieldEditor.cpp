@@ -4,6 +4,7 @@
 #include "domain/format/NumberInput.h"
 #include "domain/project/Journeys.h"
 #include "storage/ProjectProvider.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/OptionalDateEdit.h"
 #include "ui/kit/Theme.h"
 #include "ui/shell/ProjectSave.h"
@@ -45,16 +46,9 @@ FounderFieldEditor::FounderFieldEditor(ProjectProvider& provider, const QString&
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
-  auto* label = new QLabel(field_->label, this);
-  label->setWordWrap(true);
-  setStyleRole(label, "brmRole", u"fieldLabel"_s);
+  QLabel* label = roleLabel(field_->label, u"fieldLabel"_s, this);
   layout->addWidget(label);
-  if (!field_->hint.isEmpty()) {
-    auto* hint = new QLabel(field_->hint, this);
-    hint->setWordWrap(true);
-    setStyleRole(hint, "brmRole", u"hint"_s);
-    layout->addWidget(hint);
-  }
+  if (!field_->hint.isEmpty()) layout->addWidget(roleLabel(field_->hint, u"hint"_s, this));
 
   auto* row = new QHBoxLayout;
   row->setSpacing(8);
@@ -114,8 +108,7 @@ FounderFieldEditor::FounderFieldEditor(ProjectProvider& provider, const QString&
   row->addWidget(save_);
   if (wide) row->addStretch(1);
   layout->addLayout(row);
-  status_ = new QLabel(this);
-  status_->setWordWrap(true);
+  status_ = roleLabel({}, {}, this);
   status_->hide();
   layout->addWidget(status_);
   connect(save_, &QPushButton::clicked, this, &FounderFieldEditor::submit);

@@ -3,6 +3,7 @@
 #include "domain/gates/SectionContent.h"
 #include "domain/project/Codes.h"
 #include "ui/kit/Badge.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/Theme.h"
 #include "ui/sections/GateItemList.h"
 
@@ -25,17 +26,13 @@ GateCard::GateCard(ScreenContext& context, const Gate& gate, QWidget* parent)
 
   auto* metaRow = new QHBoxLayout;
   metaRow->setSpacing(8);
-  meta_ = new QLabel(this);
-  meta_->setWordWrap(true);
-  setStyleRole(meta_, "brmRole", u"muted"_s);
+  meta_ = roleLabel({}, u"muted"_s, this);
   badge_ = new Badge(u"Đã đủ"_s, Tone::Success, this);
   metaRow->addWidget(meta_, 1);
   metaRow->addWidget(badge_);
   static_cast<QVBoxLayout*>(layout())->insertLayout(1, metaRow);
 
-  auto* summary = new QLabel(gate.summary, this);
-  summary->setWordWrap(true);
-  body()->addWidget(summary);
+  body()->addWidget(roleLabel(gate.summary, {}, this));
   items_ = new GateItemList(context, this);
   body()->addWidget(items_);
 }

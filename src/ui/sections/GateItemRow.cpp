@@ -6,6 +6,7 @@
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/Collapsible.h"
 #include "ui/kit/Icon.h"
+#include "ui/kit/Label.h"
 #include "ui/kit/LinkButton.h"
 #include "ui/kit/TextField.h"
 #include "ui/kit/Theme.h"
@@ -24,10 +25,8 @@ namespace brelmora {
 namespace {
 
 QLabel* wrappedLabel(const QString& role, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setWordWrap(true);
+  QLabel* label = roleLabel({}, role, parent);
   label->setTextFormat(Qt::PlainText);
-  setStyleRole(label, "brmRole", role);
   return label;
 }
 

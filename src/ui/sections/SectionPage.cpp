@@ -49,10 +49,7 @@ SectionPage::SectionPage(ScreenContext& context, SectionSpec spec, QWidget* pare
   header->setSpacing(6);
   header->addWidget(heading(spec_.title, spec_.headingLevel == 2 ? u"h2"_s : u"h1"_s, this));
   if (!spec_.intro.isEmpty()) {
-    auto* intro = new QLabel(spec_.intro, this);
-    intro->setWordWrap(true);
-    setStyleRole(intro, "brmRole", u"muted"_s);
-    header->addWidget(intro);
+    header->addWidget(roleLabel(spec_.intro, u"muted"_s, this));
   }
   layout->addLayout(header);
 

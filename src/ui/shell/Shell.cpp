@@ -169,22 +169,30 @@ void Shell::showLocation(const Location& location) {
   emit screenShown(screen_);
 }
 
+void scrollToTop(QWidget* target) {
+  QScrollArea* area = nullptr;
+  for (QWidget* at = target->parentWidget(); at != nullptr && area == nullptr;
+       at = at->parentWidget()) {
+    area = qobject_cast<QScrollArea*>(at);
+  }
+  if (area == nullptr || area->widget() == nullptr) return;
+  // The scroll area learns of a new screen's height only a few event-loop turns later; settle
+  // the column's size now so the position is right.
+  QWidget* column = area->widget();
+  column->layout()->activate();
+  const int height =
+      std::max({area->viewport()->height(), column->layout()->totalMinimumSize().height(),
+                column->layout()->totalHeightForWidth(column->width())});
+  if (column->height() != height) column->resize(column->width(), height);
+  // The element goes to the top of the view, with a little room above it.
+  area->verticalScrollBar()->setValue(target->mapTo(column, QPoint(0, 0)).y() - 24);
+}
+
 void Shell::revealFragment(const QString& fragment) {
   if (fragment.isEmpty() || screen_ == nullptr) return;
   // After layout has placed the new screen's widgets.
-  QTimer::singleShot(0, screen_, [this, fragment, screen = screen_] {
-    if (auto* target = screen->findChild<QWidget*>(fragment)) {
-      // The scroll area learns of the new screen's height only a few event-loop turns later;
-      // settle the column's size now so the position is right.
-      QWidget* column = content_->widget();
-      column->layout()->activate();
-      const int height =
-          std::max({content_->viewport()->height(), column->layout()->totalMinimumSize().height(),
-                    column->layout()->totalHeightForWidth(column->width())});
-      if (column->height() != height) column->resize(column->width(), height);
-      // The element goes to the top of the view, with a little room above it.
-      content_->verticalScrollBar()->setValue(target->mapTo(column, QPoint(0, 0)).y() - 24);
-    }
+  QTimer::singleShot(0, screen_, [fragment, screen = screen_] {
+    if (auto* target = screen->findChild<QWidget*>(fragment)) scrollToTop(target);
   });
 }
 

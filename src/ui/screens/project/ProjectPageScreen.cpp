@@ -2,6 +2,7 @@
 
 #include "domain/project/Project.h"
 #include "storage/ProjectProvider.h"
+#include "ui/kit/Card.h"
 #include "ui/kit/Collapsible.h"
 #include "ui/kit/TabStrip.h"
 #include "ui/kit/Theme.h"
@@ -10,8 +11,10 @@
 #include "ui/screens/project/ProjectTabs.h"
 #include "ui/screens/start/StartPage.h"
 #include "ui/sections/SectionPage.h"
+#include "ui/shell/Shell.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -67,8 +70,12 @@ QWidget* ProjectPageScreen::createContent() {
     layout->addWidget(overview_);
   } else {
     section_ = new SectionPage(context(), tab_.section, box);
-    for (const QString& key : founderKeysOf(tab_.id)) {
-      section_->content()->addWidget(new FounderFieldEditor(provider(), key, section_));
+    const QStringList keys = founderKeysOf(tab_.id);
+    if (!keys.isEmpty()) {
+      auto* card = new Card(section_);
+      for (const QString& key : keys)
+        card->body()->addWidget(new FounderFieldEditor(provider(), key, card));
+      section_->content()->addWidget(card);
     }
     layout->addWidget(section_);
   }
@@ -78,22 +85,32 @@ QWidget* ProjectPageScreen::createContent() {
 void ProjectPageScreen::refresh(const Project& project) {
   name_->setText(project.name);
   if (overview_ != nullptr) overview_->showProject(project);
-  openFragment();
+  if (!revealed_) {
+    // An address that arrived while the project was loading: the shell found nothing to scroll
+    // to then, so the page does it once its content exists.
+    revealed_ = true;
+    if (QWidget* target = openFragment()) {
+      QTimer::singleShot(0, target, [target] { scrollToTop(target); });
+    }
+  }
 }
 
 void ProjectPageScreen::showLocation(const RouteMatch& match) {
   fragment_ = match.location.fragment;
+  // With the content shown, the shell scrolls to the element after this.
+  revealed_ = view() == View::Content;
   openFragment();
 }
 
-void ProjectPageScreen::openFragment() {
-  if (fragment_.isEmpty() || view() != View::Content) return;
+QWidget* ProjectPageScreen::openFragment() {
+  if (fragment_.isEmpty() || view() != View::Content) return nullptr;
   QWidget* target = findChild<QWidget*>(fragment_);
-  if (target == nullptr) return;
+  if (target == nullptr) return nullptr;
   // Open the element itself when it folds, and every fold around it.
   for (QWidget* at = target; at != nullptr && at != this; at = at->parentWidget()) {
     if (auto* fold = qobject_cast<Collapsible*>(at)) fold->setExpanded(true);
   }
+  return target;
 }
 
 }  // namespace brelmora

@@ -32,10 +32,12 @@ class ProjectPageScreen : public ProjectScreen {
   QWidget* createNoProjectView() override;
 
  private:
-  void openFragment();
+  // Opens the folds around the element the fragment names; returns it, or null.
+  QWidget* openFragment();
 
   const ProjectTab& tab_;
   QString fragment_;
+  bool revealed_ = true;
   QLabel* name_ = nullptr;
   TabStrip* strip_ = nullptr;
   ProjectOverview* overview_ = nullptr;
