@@ -6,8 +6,10 @@
 #include "ui/HostServices.h"
 #include "ui/UiServices.h"
 #include "ui/kit/Theme.h"
+#include "ui/screens/dashboard/DashboardScreen.h"
 #include "ui/screens/project/ProjectScreens.h"
 #include "ui/screens/shell/ShellScreens.h"
+#include "ui/screens/start/StartScreens.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Navigator.h"
 #include "ui/shell/Screen.h"
@@ -153,6 +155,8 @@ int runApplication(int& argc, char** argv) {
   context.host = &host;
   ScreenRegistry screens;
   registerShellScreens(screens);
+  registerStartScreens(screens);
+  registerDashboardScreen(screens);
   registerProjectScreens(screens);
 
   // Declared before the window so that screens are destroyed before the services they read.

@@ -66,8 +66,10 @@ TEST(Startup, OpenStartsOnTheGivenAddressAndUnknownOnesShowNotFound) {
     QString address;
     QString screen;
   };
-  for (const Case& c : {Case{u"/tools"_s, u"toolsHub"_s}, Case{u"/windows"_s, u"windowsEdition"_s},
-                        Case{u"/khong-co-trang-nay?q=1#x"_s, u"notFound"_s}}) {
+  for (const Case& c :
+       {Case{u"/tools"_s, u"toolsHub"_s}, Case{u"/windows"_s, u"windowsEdition"_s},
+        Case{u"/"_s, u"dashboard"_s}, Case{u"/start/da-co-quan"_s, u"journeyHasShop"_s},
+        Case{u"/khong-co-trang-nay?q=1#x"_s, u"notFound"_s}}) {
     const ProcessRun run =
         runGui({u"--data-dir"_s, dataDir, u"--open"_s, c.address, u"--exit-after-start"_s, u"0"_s});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();

@@ -5,7 +5,10 @@
 #include "ui/screens/shell/ShellScreens.h"
 #include "ui/shell/Shell.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +47,28 @@ QString ShellHarness::render(const QString& address, const QString& name, QSize 
   open(address);
   QCoreApplication::processEvents();
   return saveScreenShot(*window_, name);
+}
+
+QStringList visibleLabelTexts(const QWidget* root) {
+  QStringList out;
+  for (const QLabel* label : root->findChildren<QLabel*>()) {
+    if (label->isVisibleTo(root) && !label->text().isEmpty()) out.append(label->text());
+  }
+  return out;
+}
+
+void pick(QComboBox* combo, int index) {
+  ASSERT_GE(index, 0);
+  QTest::mouseClick(combo, Qt::LeftButton);
+  QAbstractItemView* view = combo->view();
+  ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
+  const int from = view->currentIndex().row();
+  for (int step = from; step < index; ++step)
+    QTest::keyClick(view, Qt::Key_Down);
+  for (int step = from; step > index; --step)
+    QTest::keyClick(view, Qt::Key_Up);
+  QTest::keyClick(view, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }, 2000));
 }
 
 void typeText(QWidget* widget, const QString& text) {

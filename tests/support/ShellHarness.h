@@ -8,9 +8,12 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+
+class QComboBox;
 
 namespace brelmora {
 
@@ -49,6 +52,13 @@ class ShellHarness {
   std::unique_ptr<MainWindow> window_;
   Shell* shell_ = nullptr;
 };
+
+// The non-empty texts of the labels shown under `root` (visible within it), in creation order.
+QStringList visibleLabelTexts(const QWidget* root);
+
+// Picks an entry of a choice list the way a user does: open the list, move to the entry with the
+// arrow keys and press Enter.
+void pick(QComboBox* combo, int index);
 
 // Types text one character at a time with real key events (QTest::keyClicks refuses
 // non-ASCII characters such as Vietnamese letters).

@@ -216,12 +216,13 @@ TEST_F(ProjectPageTest, RendersTheOverviewWithOpenAndClosedGatesAndTheStageWarni
   h->render(u"/project"_s, u"project-stage-warning"_s);
 }
 
-TEST_F(ProjectPageTest, OtherProjectsCanBeOpenedAndTheEmptyStoreKeepsThePrompt) {
+TEST_F(ProjectPageTest, OtherProjectsCanBeOpenedAndTheEmptyStoreShowsTheStartPage) {
   provider_->start();
   settle();
   auto h = harness();
   auto* page = pageOf(*h);
   EXPECT_EQ(page->view(), ProjectScreen::View::NoProject);
+  EXPECT_NE(page->findChild<QWidget*>(u"startPage"_s), nullptr);
 
   provider_->createProject(document(u"a"_s, u"Quán A"_s));
   settle();

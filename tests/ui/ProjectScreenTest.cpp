@@ -40,14 +40,6 @@ class NameScreen : public ProjectScreen {
   }
 };
 
-QStringList shownTexts(const QWidget* root) {
-  QStringList out;
-  for (const QLabel* label : root->findChildren<QLabel*>()) {
-    if (label->isVisibleTo(root)) out.append(label->text());
-  }
-  return out;
-}
-
 class ProjectScreenTest : public StorageFixture {
  protected:
   void settle() {
@@ -67,12 +59,12 @@ TEST_F(ProjectScreenTest, FollowsTheProviderAndBuildsItsContentOnce) {
   h.open(u"/menu"_s);
   auto* screen = static_cast<NameScreen*>(h.shell().currentScreen());
   EXPECT_EQ(screen->view(), ProjectScreen::View::Loading);
-  EXPECT_EQ(shownTexts(screen), QStringList{u"Đang mở dự án…"_s});
+  EXPECT_EQ(visibleLabelTexts(screen), QStringList{u"Đang mở dự án…"_s});
 
   provider_->start();
   settle();
   EXPECT_EQ(screen->view(), ProjectScreen::View::NoProject);
-  EXPECT_TRUE(shownTexts(screen).contains(u"Chưa có dự án"_s));
+  EXPECT_TRUE(visibleLabelTexts(screen).contains(u"Chưa có dự án"_s));
   LinkButton* start = screen->findChild<LinkButton*>();
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->target(), u"/start"_s);

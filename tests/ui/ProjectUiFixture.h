@@ -59,31 +59,6 @@ class ProjectUiFixture : public StorageFixture {
   std::unique_ptr<ProjectProvider> provider_ = std::make_unique<ProjectProvider>(store_, prefs_);
 };
 
-// The visible label texts under a widget.
-inline QStringList visibleLabelTexts(const QWidget* root) {
-  QStringList out;
-  for (const QLabel* label : root->findChildren<QLabel*>()) {
-    if (label->isVisibleTo(root) && !label->text().isEmpty()) out.append(label->text());
-  }
-  return out;
-}
-
-// Picks an entry of a choice list the way a user does: open the list, move to the entry with the
-// arrow keys and press Enter.
-inline void pick(QComboBox* combo, int index) {
-  ASSERT_GE(index, 0);
-  QTest::mouseClick(combo, Qt::LeftButton);
-  QAbstractItemView* view = combo->view();
-  ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
-  const int from = view->currentIndex().row();
-  for (int step = from; step < index; ++step)
-    QTest::keyClick(view, Qt::Key_Down);
-  for (int step = from; step > index; --step)
-    QTest::keyClick(view, Qt::Key_Up);
-  QTest::keyClick(view, Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }, 2000));
-}
-
 inline int indexOfCode(QComboBox* combo, const QString& code) {
   return combo->findData(code);
 }

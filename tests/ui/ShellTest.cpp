@@ -34,14 +34,6 @@ using namespace brelmora;
 
 namespace {
 
-QStringList visibleTexts(const QWidget* root) {
-  QStringList out;
-  for (const QLabel* label : root->findChildren<QLabel*>()) {
-    if (label->isVisibleTo(root)) out.append(label->text());
-  }
-  return out;
-}
-
 QStringList checkedEntries(Shell& shell) {
   QStringList out;
   for (const QPushButton* b : shell.sidebar()->entries()) {
@@ -81,9 +73,9 @@ TEST(Shell, ShowsScreensOrNotFoundAndMarksTheCurrentEntry) {
     h.open(path);
     auto* screen = h.shell().currentScreen();
     ASSERT_NE(dynamic_cast<NotFoundScreen*>(screen), nullptr) << path.toStdString();
-    EXPECT_TRUE(visibleTexts(screen).contains(u"Không tìm thấy trang"_s));
+    EXPECT_TRUE(visibleLabelTexts(screen).contains(u"Không tìm thấy trang"_s));
     EXPECT_TRUE(
-        visibleTexts(screen).contains(u"Đường dẫn này không tồn tại hoặc đã được đổi tên."_s));
+        visibleLabelTexts(screen).contains(u"Đường dẫn này không tồn tại hoặc đã được đổi tên."_s));
   }
   h.open(u"/academy/bai-1"_s);
   EXPECT_EQ(checkedEntries(h.shell()), QStringList{u"Học viện"_s});
@@ -105,10 +97,10 @@ TEST(Shell, SidebarHoldsBrandSearchNavigationAndStudioTools) {
   Sidebar* bar = h.shell().sidebar();
   EXPECT_EQ(bar->width(), 280);
   EXPECT_EQ(bar->brandLink()->accessibleName(), u"Brelmora Studio Pro — Tổng quan"_s);
-  EXPECT_TRUE(visibleTexts(bar).contains(u"Học • Lập kế hoạch • Kiểm chứng"_s));
+  EXPECT_TRUE(visibleLabelTexts(bar).contains(u"Học • Lập kế hoạch • Kiểm chứng"_s));
   EXPECT_EQ(bar->searchLink()->text(), u"Tìm bài học, công cụ…"_s);
   EXPECT_EQ(bar->mainNavigationGroup()->accessibleName(), u"Điều hướng chính"_s);
-  EXPECT_TRUE(visibleTexts(bar).contains(u"Công cụ chuyên sâu"_s));
+  EXPECT_TRUE(visibleLabelTexts(bar).contains(u"Công cụ chuyên sâu"_s));
   QStringList labels;
   for (auto* b : bar->entries())
     labels.append(b->accessibleName());
@@ -211,7 +203,7 @@ TEST(ToolsHub, ListsTheGroupsStudioToolsGameAndBackup) {
   ShellHarness h;
   h.open(u"/tools"_s);
   Screen* hub = h.shell().currentScreen();
-  const QStringList texts = visibleTexts(hub);
+  const QStringList texts = visibleLabelTexts(hub);
   for (const QString& heading :
        {u"Công cụ"_s, u"Các công cụ lập kế hoạch dùng chung dữ liệu với dự án của bạn."_s,
         u"Kế hoạch"_s, u"Mặt bằng"_s, u"Menu & vận hành"_s, u"Khai trương & pháp lý"_s,
@@ -264,7 +256,7 @@ TEST(Kit, CollapsibleAndProgressBar) {
 TEST(Shell, WindowsPageNamesTheDesktopEditionAndVersion) {
   ShellHarness h;
   h.open(u"/windows"_s);
-  const QStringList texts = visibleTexts(h.shell().currentScreen());
+  const QStringList texts = visibleLabelTexts(h.shell().currentScreen());
   EXPECT_TRUE(texts.contains(u"Brelmora Studio Pro, phiên bản "_s + appVersion() + u"."_s))
       << texts.join(u" | "_s).toStdString();
 }

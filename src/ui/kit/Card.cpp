@@ -34,28 +34,46 @@ LinkCard::LinkCard(const QString& title, const QString& summary, const QString& 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(18, 16, 18, 16);
   row->setSpacing(12);
-  if (!icon.isEmpty()) {
-    auto* mark = new Icon(icon, 22, this);
-    setStyleRole(mark, "brmRole", u"cardIcon"_s);
-    row->addWidget(mark, 0, Qt::AlignTop);
-  }
+  icon_ = new Icon(icon, 22, this);
+  setStyleRole(icon_, "brmRole", u"cardIcon"_s);
+  icon_->setVisible(!icon.isEmpty());
+  row->addWidget(icon_, 0, Qt::AlignTop);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(4);
-  auto* titleLabel = new QLabel(title, this);
-  titleLabel->setWordWrap(true);
-  setStyleRole(titleLabel, "brmRole", u"cardTitle"_s);
-  titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-  texts->addWidget(titleLabel);
-  if (!summary.isEmpty()) {
-    auto* summaryLabel = new QLabel(summary, this);
-    summaryLabel->setWordWrap(true);
-    setStyleRole(summaryLabel, "brmRole", u"muted"_s);
-    summaryLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    texts->addWidget(summaryLabel);
-  }
+  titleLabel_ = new QLabel(title, this);
+  titleLabel_->setWordWrap(true);
+  setStyleRole(titleLabel_, "brmRole", u"cardTitle"_s);
+  titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  texts->addWidget(titleLabel_);
+  summaryLabel_ = new QLabel(summary, this);
+  summaryLabel_->setWordWrap(true);
+  setStyleRole(summaryLabel_, "brmRole", u"muted"_s);
+  summaryLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  summaryLabel_->setVisible(!summary.isEmpty());
+  texts->addWidget(summaryLabel_);
   // Cards in one row share a height; their text starts at the top.
   texts->addStretch(1);
   row->addLayout(texts, 1);
+}
+
+void LinkCard::setTitle(const QString& title) {
+  if (title == title_) return;
+  title_ = title;
+  titleLabel_->setText(title);
+  setAccessibleName(title);
+}
+
+void LinkCard::setSummary(const QString& summary) {
+  if (summary == summary_) return;
+  summary_ = summary;
+  summaryLabel_->setText(summary);
+  summaryLabel_->setVisible(!summary.isEmpty());
+  setAccessibleDescription(summary);
+}
+
+void LinkCard::setIconName(const QString& icon) {
+  icon_->setName(icon);
+  icon_->setVisible(!icon.isEmpty());
 }
 
 QSize LinkCard::sizeHint() const {

@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QFrame>
 
+class QLabel;
 class QVBoxLayout;
 
 namespace brelmora {
+
+class Icon;
 
 // A white rounded panel that groups content.
 class Card : public QFrame {
@@ -28,6 +31,10 @@ class LinkCard : public QAbstractButton {
            QWidget* parent = nullptr);
   QString title() const { return title_; }
   QString summary() const { return summary_; }
+  // For cards kept across refreshes of a list.
+  void setTitle(const QString& title);
+  void setSummary(const QString& summary);
+  void setIconName(const QString& icon);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   bool hasHeightForWidth() const override { return true; }
@@ -40,6 +47,9 @@ class LinkCard : public QAbstractButton {
  private:
   QString title_;
   QString summary_;
+  Icon* icon_ = nullptr;
+  QLabel* titleLabel_ = nullptr;
+  QLabel* summaryLabel_ = nullptr;
 };
 
 }  // namespace brelmora

@@ -20,6 +20,21 @@ void CardGrid::addCard(QWidget* card) {
   arrange(columns_);
 }
 
+void CardGrid::setCards(const QList<QWidget*>& cards) {
+  for (QWidget* card : std::as_const(cards_)) {
+    if (!cards.contains(card)) {
+      grid_->removeWidget(card);
+      delete card;
+    }
+  }
+  cards_.clear();
+  for (QWidget* card : cards) {
+    if (card->parentWidget() != this) card->setParent(this);
+    cards_.append(card);
+  }
+  arrange(columns_);
+}
+
 void CardGrid::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int fit = std::max(1, (event->size().width() + grid_->horizontalSpacing()) /

@@ -16,6 +16,9 @@ class CardGrid : public QWidget {
 
   explicit CardGrid(QWidget* parent = nullptr);
   void addCard(QWidget* card);
+  // Shows exactly these cards, in this order; shown cards missing from the list are deleted.
+  // Cards already shown keep their widgets (and focus).
+  void setCards(const QList<QWidget*>& cards);
   const QList<QWidget*>& cards() const { return cards_; }
   int columns() const { return columns_; }
 

@@ -45,6 +45,10 @@ class NumberField : public FieldFrame {
   QLineEdit* lineEdit() const { return edit_; }
   QString text() const;
 
+  // A form that checks its numbers on submit marks the fields itself.
+  using FieldFrame::clearError;
+  using FieldFrame::showError;
+
  signals:
   void committed(std::optional<double> value);
 

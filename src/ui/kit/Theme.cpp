@@ -41,6 +41,7 @@ QLabel[brmRole="tagline"] { color: @muted; font-size: 12px; }
 QLabel[brmRole="fieldLabel"] { font-weight: 600; }
 QLabel[brmRole="strong"] { font-weight: 700; }
 QLabel[brmRole="eyebrow"] { color: @primary; font-size: 13px; font-weight: 700; letter-spacing: 0.4px; }
+QLabel[brmRole="figure"] { font-size: 30px; font-weight: 700; color: @primaryDark; }
 
 QFrame[brmRole="card"], QAbstractButton[brmRole="linkCard"] {
   background: @surface; border: 1px solid @border; border-radius: 12px;
@@ -108,6 +109,19 @@ QLineEdit[invalid="true"], QPlainTextEdit[invalid="true"] { border: 2px solid @d
 QWidget[compact="true"] QLineEdit { padding: 4px 8px; }
 QComboBox QAbstractItemView { background: @surface; color: @text; border: 1px solid @border;
   selection-background-color: @primarySoft; selection-color: @text; }
+
+QPushButton[brmRole="choice"] { background: @surface; color: @text; border: 1px solid @border;
+  border-radius: 8px; padding: 8px 12px; font-weight: 500; }
+QPushButton[brmRole="choice"]:hover { background: @primarySoft; border-color: @primary; }
+QPushButton[brmRole="choice"]:checked { background: @primarySoft; color: @primaryDark;
+  border: 2px solid @primary; font-weight: 700; }
+QPushButton[brmRole="choice"]:focus { border: 2px dashed @primaryDark; }
+
+QFrame[brmRole="strip"] { background: @surface; border: 1px solid @border; border-radius: 10px; }
+QFrame[brmRole="strip"][tone="warning"] { background: @warningSoft; border-color: @warning; }
+QFrame[brmRole="strip"] QLabel { background: transparent; }
+QWidget[brmRole="stripIcon"] { color: @primary; }
+QWidget[brmRole="stripIcon"][tone="warning"] { color: @warning; }
 
 QToolButton[brmRole="collapsible"] { background: transparent; border: none; font-weight: 700;
   padding: 6px 0; color: @text; }

@@ -5,12 +5,12 @@
 #include "domain/project/Journeys.h"
 #include "storage/ProjectProvider.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/OptionalDateEdit.h"
 #include "ui/kit/Theme.h"
 #include "ui/shell/ProjectSave.h"
 
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +26,6 @@ using namespace Qt::StringLiterals;
 namespace brelmora {
 
 namespace {
-
-// The date picker has no empty state of its own: its minimum stands for "no date".
-const QDate kNoDate(2000, 1, 1);
 
 std::optional<QString> cleaned(const QString& text) {
   const QString trimmed = text.trimmed();
@@ -72,11 +69,7 @@ FounderFieldEditor::FounderFieldEditor(ProjectProvider& provider, const QString&
       editor = choice_;
       break;
     case FounderFieldKind::Date:
-      date_ = new QDateEdit(this);
-      date_->setCalendarPopup(true);
-      date_->setMinimumDate(kNoDate);
-      date_->setSpecialValueText(u"Chưa chọn"_s);
-      date_->setDisplayFormat(u"dd/MM/yyyy"_s);
+      date_ = new OptionalDateEdit(this);
       editor = date_;
       break;
     case FounderFieldKind::Text:
@@ -91,7 +84,7 @@ FounderFieldEditor::FounderFieldEditor(ProjectProvider& provider, const QString&
       editor = line_;
       break;
   }
-  if (choice_ != nullptr || date_ != nullptr) useInputColors(editor);
+  if (choice_ != nullptr) useInputColors(editor);
   editor->setAccessibleName(field_->label);
   editor->setAccessibleDescription(field_->hint);
   label->setBuddy(editor);
@@ -106,7 +99,7 @@ FounderFieldEditor::FounderFieldEditor(ProjectProvider& provider, const QString&
     auto* clear = new QPushButton(u"Bỏ chọn ngày"_s, this);
     clear->setAutoDefault(false);
     setStyleRole(clear, "brmRole", u"link"_s);
-    connect(clear, &QPushButton::clicked, this, [this] { date_->setDate(kNoDate); });
+    connect(clear, &QPushButton::clicked, this, [this] { date_->clearDate(); });
     row->addWidget(clear);
   }
   save_ = new QPushButton(u"Lưu vào dự án"_s, this);
@@ -136,7 +129,7 @@ QString FounderFieldEditor::inputText() const {
   if (line_ != nullptr) return line_->text();
   if (multi_ != nullptr) return multi_->toPlainText();
   if (choice_ != nullptr) return choice_->currentData().toString();
-  if (date_ != nullptr && date_->date() != kNoDate) return date_->date().toString(Qt::ISODate);
+  if (date_ != nullptr) return date_->isoDate().value_or(QString());
   return {};
 }
 
@@ -170,10 +163,7 @@ void FounderFieldEditor::showStored(const Stored& value) {
     const int at = text ? choice_->findData(*text) : 0;
     choice_->setCurrentIndex(at >= 0 ? at : 0);
   }
-  if (date_ != nullptr) {
-    const QDate date = text ? QDate::fromString(text->left(10), Qt::ISODate) : QDate();
-    date_->setDate(date.isValid() && date > kNoDate ? date : kNoDate);
-  }
+  if (date_ != nullptr) date_->setIsoDate(text);
 }
 
 void FounderFieldEditor::showStatus(const QString& text, bool ok) {

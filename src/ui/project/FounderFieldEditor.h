@@ -8,7 +8,6 @@
 #include <variant>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,6 +15,7 @@ class QPushButton;
 
 namespace brelmora {
 
+class OptionalDateEdit;
 class ProjectProvider;
 
 // A small form for one founder field, addressed by "founder.{field}": label, hint, an input of
@@ -49,7 +49,7 @@ class FounderFieldEditor : public QWidget {
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* multi_ = nullptr;
   QComboBox* choice_ = nullptr;
-  QDateEdit* date_ = nullptr;
+  OptionalDateEdit* date_ = nullptr;
   QPushButton* save_ = nullptr;
   QLabel* status_ = nullptr;
   std::optional<Stored> shown_;

@@ -29,6 +29,19 @@ QString PlatformInfo::productName() const {
   return isDesktop() ? productFullName() : productShortName();
 }
 
+QMap<QString, QString> PlatformInfo::studioToolPaths() const {
+  QMap<QString, QString> out{
+      {u"opening"_s, paths::str(paths::kStudioOpening)},
+      {u"floorPlan"_s, paths::str(paths::kStudioFloorPlan)},
+      {u"barWorkflow"_s, paths::str(paths::kStudioBarWorkflow)},
+      {u"electrical"_s, paths::str(paths::kStudioElectrical)},
+      {u"finance"_s, paths::str(paths::kStudioFinance)},
+  };
+  if (!documentsPath.isEmpty()) out.insert(u"documents"_s, documentsPath);
+  if (!evidencePath.isEmpty()) out.insert(u"evidence"_s, evidencePath);
+  return out;
+}
+
 QDate ScreenContext::today() const {
   return clock != nullptr ? hanoiToday(clock->now()) : QDate();
 }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace brelmora {
@@ -25,6 +26,9 @@ struct PlatformInfo {
   bool isDesktop() const;
   // "Brelmora Studio Pro" for the desktop edition, "Brelmora" otherwise.
   QString productName() const;
+  // Studio tool key ("floorPlan", "documents", …) -> its screen path; the vault and evidence
+  // screens only where this edition has them.
+  QMap<QString, QString> studioToolPaths() const;
 };
 
 // Everything a screen is built from. The pointers outlive every screen.

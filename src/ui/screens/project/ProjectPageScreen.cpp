@@ -9,6 +9,7 @@
 #include "ui/project/FounderFieldEditor.h"
 #include "ui/screens/project/ProjectOverview.h"
 #include "ui/screens/project/ProjectTabs.h"
+#include "ui/screens/start/StartPage.h"
 #include "ui/sections/SectionPage.h"
 #include "ui/shell/Shell.h"
 
@@ -38,7 +39,7 @@ ProjectPageScreen::ProjectPageScreen(ScreenContext& context, const ProjectTab& t
 }
 
 QWidget* ProjectPageScreen::createNoProjectView() {
-  return ProjectScreen::createNoProjectView();
+  return createStartPage(navigator());
 }
 
 QWidget* ProjectPageScreen::createContent() {

@@ -28,8 +28,7 @@ class ProjectPageScreen : public ProjectScreen {
  protected:
   QWidget* createContent() override;
   void refresh(const Project& project) override;
-  // Without a project the page should show the start page; until that screen is wired in,
-  // this keeps the default prompt.
+  // Without a project the page shows the start page.
   QWidget* createNoProjectView() override;
 
  private:

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "domain/gates/GateEvaluation.h"
+#include "ui/kit/Card.h"
+
+#include <QStringList>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace brelmora {
+
+class Badge;
+class LinkButton;
+class Navigator;
+class TextLink;
+
+// A gate already passed with work left: its count, links to the first three unresolved items,
+// and "Xem tất cả" to the gate on the project page when more remain.
+class OverdueGateCard : public Card {
+  Q_OBJECT
+
+ public:
+  static constexpr int kShownItems = 3;
+
+  OverdueGateCard(const EvaluatedGate& gate, Navigator& navigator, QWidget* parent = nullptr);
+  void setGate(const EvaluatedGate& gate);
+
+  QList<TextLink*> itemLinks() const { return links_; }
+  LinkButton* allLink() const { return all_; }
+
+ private:
+  Navigator& navigator_;
+  QLabel* title_ = nullptr;
+  Badge* count_ = nullptr;
+  QVBoxLayout* linkBox_ = nullptr;
+  QList<TextLink*> links_;
+  QStringList shownItems_;  // what the item links show, to make them again only on a change
+  LinkButton* all_ = nullptr;
+};
+
+}  // namespace brelmora
