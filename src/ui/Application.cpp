@@ -165,18 +165,23 @@ int runApplication(int& argc, char** argv) {
   host.setParentWindow(&window);
 
   // The user-interface services and the shell are built once "Đang mở…" has painted, so the
-  // user sees the window at once; then the provider begins its first load.
+  // user sees the window at once.
   auto* reporter = new StartReporter(&window);
   const auto buildShell = [&window, &host, &options, &services, &context, &screens, reporter] {
     services = std::make_unique<UiServices>(host);
     context.clock = &services->clock();
     context.projects = &services->provider();
     auto* shell = new Shell(context, screens, window.shellParent());
-    if (options.exitAfterStartMs) {
-      new AfterFirstPaint(shell, *options.exitAfterStartMs, [reporter] { reporter->report(); });
-    }
+    // The first load starts once the shell has painted: the screens show "Đang mở dự án…" at
+    // once and fill in when the projects arrive, rather than holding the whole shell back.
+    const auto startLoading = [&window, &options, &services, reporter] {
+      services->provider().start();
+      if (options.exitAfterStartMs) {
+        QTimer::singleShot(*options.exitAfterStartMs, &window, [reporter] { reporter->report(); });
+      }
+    };
+    (new AfterFirstPaint(shell, 0, startLoading))->fallbackAfter(kShellFallbackMs);
     window.showShell(shell);
-    services->provider().start();
   };
   if (options.exitAfterFirstPaint) {
     new AfterFirstPaint(window.centralWidget(), 0, [reporter] { reporter->report(); });

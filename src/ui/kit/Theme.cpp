@@ -184,6 +184,7 @@ void applyTheme(QApplication& app) {
   QApplication::setPalette(brelmoraPalette());
   QFont font = QApplication::font();
   font.setPixelSize(14);
+  font.setHintingPreference(QFont::PreferNoHinting);
   QApplication::setFont(font);
   app.setStyleSheet(brelmoraStyleSheet());
 }
