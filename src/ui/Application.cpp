@@ -6,6 +6,7 @@
 #include "ui/HostServices.h"
 #include "ui/UiServices.h"
 #include "ui/kit/Theme.h"
+#include "ui/screens/menu/MenuScreens.h"
 #include "ui/screens/shell/ShellScreens.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Navigator.h"
@@ -115,6 +116,7 @@ int runApplication(int& argc, char** argv) {
   context.host = &host;
   ScreenRegistry screens;
   registerShellScreens(screens);
+  registerMenuScreens(screens);
 
   // Declared before the window so that screens are destroyed before the services they read.
   std::unique_ptr<UiServices> services;

@@ -1,0 +1,106 @@
+#include "ui/screens/menu/IngredientCard.h"
+
+#include "domain/Numeric.h"
+#include "domain/format/Display.h"
+#include "domain/menu/MenuDisplay.h"
+#include "domain/menu/RecipeCosting.h"
+#include "domain/project/Codes.h"
+#include "ui/kit/Badge.h"
+#include "ui/kit/NumberField.h"
+#include "ui/kit/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace brelmora {
+
+IngredientCard::IngredientCard(const MenuServices& services, const IngredientView& view,
+                               QWidget* parent)
+    : Card(parent), services_(services), view_(view) {
+  body()->setContentsMargins(16, 12, 16, 12);
+  auto* row = new QHBoxLayout;
+  row->setSpacing(16);
+  auto* info = new QVBoxLayout;
+  info->setSpacing(4);
+  auto* titleRow = new QHBoxLayout;
+  titleRow->setSpacing(8);
+  name_ = new QLabel(this);
+  name_->setWordWrap(true);
+  setStyleRole(name_, "brmRole", u"cardTitle"_s);
+  category_ = new Badge(QString(), std::nullopt, this);
+  titleRow->addWidget(name_);
+  titleRow->addWidget(category_);
+  titleRow->addStretch(1);
+  info->addLayout(titleRow);
+  package_ = new QLabel(this);
+  package_->setWordWrap(true);
+  info->addWidget(package_);
+  usage_ = new QLabel(this);
+  usage_->setWordWrap(true);
+  setStyleRole(usage_, "brmRole", u"muted"_s);
+  info->addWidget(usage_);
+  row->addLayout(info, 1);
+
+  side_ = new QWidget(this);
+  auto* side = new QHBoxLayout(side_);
+  side->setContentsMargins(0, 0, 0, 0);
+  side->setSpacing(8);
+  remove_ = new QPushButton(u"Xóa"_s, side_);
+  setStyleRole(remove_, "brmRole", u"secondary"_s);
+  side->addWidget(remove_, 0, Qt::AlignBottom);
+  row->addWidget(side_, 0, Qt::AlignTop);
+  body()->addLayout(row);
+  connect(remove_, &QPushButton::clicked, this,
+          [this] { emit removeRequested(view_.ingredient.id); });
+
+  view_ = {};
+  setView(view);
+}
+
+void IngredientCard::ensurePriceField() {
+  const QString label = u"Giá mua "_s + packageText(view_.ingredient);
+  if (price_ != nullptr && label == priceLabel_) return;
+  // The label names the package; a package changed by an import needs a new field.
+  delete price_;
+  priceLabel_ = label;
+  price_ = new NumberField({.label = label,
+                            .unit = u"đồng"_s,
+                            .maximum = kMaxSafeInteger,
+                            .display = FieldDisplay::Compact},
+                           side_);
+  const QString id = view_.ingredient.id;
+  price_->setCommitAction([this, id](std::optional<double> value) {
+    IngredientChanges changes;
+    changes.purchasePriceVnd =
+        value ? std::optional<qint64>(qint64(*value)) : std::optional<qint64>();
+    return services_.save(updateIngredient(id, changes, *services_.clock));
+  });
+  static_cast<QHBoxLayout*>(side_->layout())->insertWidget(0, price_);
+  setTabOrder(price_, remove_);
+}
+
+void IngredientCard::setView(const IngredientView& view) {
+  view_ = view;
+  const Ingredient& ingredient = view.ingredient;
+  name_->setText(ingredient.name);
+  category_->setText(ingredientCategories().label(ingredient.category));
+  category_->setVisible(!category_->text().isEmpty());
+  package_->setText(u"Quy cách: "_s + packageText(ingredient) + u" · "_s +
+                    basePriceText(pricePerBaseUnit(ingredient)));
+  const QString stamp = ingredient.priceUpdatedAt
+                            ? u"Cập nhật giá: "_s + formatDate(ingredient.priceUpdatedAt)
+                            : u"Chưa cập nhật giá"_s;
+  usage_->setText(stamp + u" · Dùng trong "_s + QString::number(view.recipeCount) +
+                  u" công thức"_s);
+  ensurePriceField();
+  price_->setValue(ingredient.purchasePriceVnd
+                       ? std::optional<double>(double(*ingredient.purchasePriceVnd))
+                       : std::nullopt);
+  remove_->setAccessibleName(u"Xóa "_s + ingredient.name);
+}
+
+}  // namespace brelmora
