@@ -4,6 +4,7 @@
 #include "storage/StorageFixture.h"
 #include "support/MemoryPreferences.h"
 #include "support/QtPrinters.h"
+#include "support/ScreenShots.h"
 #include "support/ShellHarness.h"
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/Collapsible.h"
@@ -516,8 +517,13 @@ TEST_F(MenuPageTest, MetricsTableAndChartFollowTheSalesMix) {
             u"Bán chạy, lãi tốt: Giữ chất lượng và vị trí nổi bật trên menu."_s);
   harness_->render(u"/menu"_s, u"menu-mix-1360"_s, QSize(1360, 2000));
   harness_->render(u"/menu"_s, u"menu-mix-960"_s, QSize(960, 2300));
+  saveScreenShot(*metrics, u"menu-mix-metrics-card-960"_s);
+  harness_->render(u"/menu"_s, u"menu-mix-open-card-1360"_s, QSize(1360, 2600));
+  saveScreenShot(*metrics, u"menu-mix-metrics-card-1360"_s);
   openCard(page, u"r2"_s);
   harness_->render(u"/menu"_s, u"menu-mix-open-card-1360"_s, QSize(1360, 2600));
+  saveScreenShot(*page.dishes(), u"menu-mix-dishes-1360"_s);
+  saveScreenShot(*page.library(), u"menu-mix-library-1360"_s);
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ void IngredientCard::ensurePriceField() {
                             .maximum = kMaxSafeInteger,
                             .display = FieldDisplay::Compact},
                            side_);
+  // Room for "Giá mua 380 g (đồng)" on one line.
+  price_->setMinimumWidth(200);
   const QString id = view_.ingredient.id;
   price_->setCommitAction([this, id](std::optional<double> value) {
     IngredientChanges changes;

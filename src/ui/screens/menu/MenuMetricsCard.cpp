@@ -87,10 +87,11 @@ MenuMetricsCard::MenuMetricsCard(QWidget* parent) : Card(parent) {
   table_->setShowGrid(false);
   table_->setAlternatingRowColors(true);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->horizontalHeader()->setMinimumSectionSize(72);
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  split_->addWidget(table_, 3, Qt::AlignTop);
+  split_->addWidget(table_, 3);
   chart_ = new MenuEngineeringChart(details_);
   split_->addWidget(chart_, 2, Qt::AlignTop);
   details->addLayout(split_);
