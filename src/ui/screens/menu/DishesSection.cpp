@@ -4,6 +4,7 @@
 #include "storage/UserMessage.h"
 #include "ui/kit/Commit.h"
 #include "ui/kit/FormError.h"
+#include "ui/kit/Heading.h"
 #include "ui/kit/InputField.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/menu/RecipeCard.h"
@@ -22,13 +23,8 @@ DishesSection::DishesSection(const MenuServices& services, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(10);
-  auto* title = new QLabel(u"Món & công thức"_s, this);
-  setStyleRole(title, "brmRole", u"h2"_s);
-  layout->addWidget(title);
-  auto* intro = new QLabel(u"Bấm vào món để sửa giá bán, định lượng và bao bì."_s, this);
-  intro->setWordWrap(true);
-  setStyleRole(intro, "brmRole", u"muted"_s);
-  layout->addWidget(intro);
+  addHeading(layout, this, u"Món & công thức"_s, HeadingLevel::Section,
+             u"Bấm vào món để sửa giá bán, định lượng và bao bì."_s);
   empty_ = new QLabel(u"Chưa có món nào."_s, this);
   layout->addWidget(empty_);
 
@@ -45,9 +41,7 @@ DishesSection::DishesSection(const MenuServices& services, QWidget* parent)
   auto* form = new QWidget(this);
   auto* formLayout = new QVBoxLayout(form);
   formLayout->setContentsMargins(0, 8, 0, 0);
-  auto* formTitle = new QLabel(u"Thêm món"_s, form);
-  setStyleRole(formTitle, "brmRole", u"h3"_s);
-  formLayout->addWidget(formTitle);
+  addHeading(formLayout, form, u"Thêm món"_s, HeadingLevel::Group);
   auto* row = new QHBoxLayout;
   row->setSpacing(12);
   name_ = new InputField(u"Tên món"_s, u"Ví dụ: Bạc xỉu"_s, FieldDisplay::Normal, form);

@@ -22,10 +22,7 @@ IngredientCard::IngredientCard(const MenuServices& services, const IngredientVie
                                QWidget* parent)
     : Card(parent), services_(services), view_(view) {
   body()->setContentsMargins(16, 12, 16, 12);
-  auto* row = new QHBoxLayout;
-  row->setSpacing(16);
-  auto* info = new QVBoxLayout;
-  info->setSpacing(4);
+  body()->setSpacing(4);
   auto* titleRow = new QHBoxLayout;
   titleRow->setSpacing(8);
   name_ = new QLabel(this);
@@ -35,25 +32,26 @@ IngredientCard::IngredientCard(const MenuServices& services, const IngredientVie
   titleRow->addWidget(name_);
   titleRow->addWidget(category_);
   titleRow->addStretch(1);
-  info->addLayout(titleRow);
+  body()->addLayout(titleRow);
   package_ = new QLabel(this);
   package_->setWordWrap(true);
-  info->addWidget(package_);
+  body()->addWidget(package_);
   usage_ = new QLabel(this);
   usage_->setWordWrap(true);
   setStyleRole(usage_, "brmRole", u"muted"_s);
-  info->addWidget(usage_);
-  row->addLayout(info, 1);
+  body()->addWidget(usage_);
 
+  // The price and the removal share the last row; the field is placed in front of the button.
   side_ = new QWidget(this);
   auto* side = new QHBoxLayout(side_);
   side->setContentsMargins(0, 0, 0, 0);
-  side->setSpacing(8);
+  side->setSpacing(12);
   remove_ = new QPushButton(u"Xóa"_s, side_);
   setStyleRole(remove_, "brmRole", u"secondary"_s);
   side->addWidget(remove_, 0, Qt::AlignBottom);
-  row->addWidget(side_, 0, Qt::AlignTop);
-  body()->addLayout(row);
+  side->addStretch(1);
+  body()->addSpacing(6);
+  body()->addWidget(side_);
   connect(remove_, &QPushButton::clicked, this,
           [this] { emit removeRequested(view_.ingredient.id); });
 

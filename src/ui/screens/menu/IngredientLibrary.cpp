@@ -7,6 +7,7 @@
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/Commit.h"
 #include "ui/kit/FormError.h"
+#include "ui/kit/Heading.h"
 #include "ui/kit/InputField.h"
 #include "ui/kit/Notice.h"
 #include "ui/kit/Theme.h"
@@ -45,16 +46,9 @@ IngredientLibrary::IngredientLibrary(const MenuServices& services, QWidget* pare
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(10);
-  auto* title = new QLabel(u"Thư viện nguyên liệu"_s, this);
-  setStyleRole(title, "brmRole", u"h2"_s);
-  layout_->addWidget(title);
-  auto* intro = new QLabel(
-      u"Giá mua nhập một lần ở đây. Mọi công thức dùng nguyên liệu sẽ tự "
-      u"tính lại khi giá thay đổi."_s,
-      this);
-  intro->setWordWrap(true);
-  setStyleRole(intro, "brmRole", u"muted"_s);
-  layout_->addWidget(intro);
+  addHeading(layout_, this, u"Thư viện nguyên liệu"_s, HeadingLevel::Section,
+             u"Giá mua nhập một lần ở đây. Mọi công thức dùng nguyên liệu sẽ tự tính lại khi giá "
+             u"thay đổi."_s);
   // The warning of a refused removal goes here, above the cards.
   empty_ = new QLabel(u"Chưa có nguyên liệu nào."_s, this);
   layout_->addWidget(empty_);
@@ -76,9 +70,7 @@ QWidget* IngredientLibrary::buildForm() {
   auto* form = new QWidget(this);
   auto* layout = new QVBoxLayout(form);
   layout->setContentsMargins(0, 8, 0, 0);
-  auto* title = new QLabel(u"Thêm nguyên liệu"_s, form);
-  setStyleRole(title, "brmRole", u"h3"_s);
-  layout->addWidget(title);
+  addHeading(layout, form, u"Thêm nguyên liệu"_s, HeadingLevel::Group);
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(8);

@@ -1,7 +1,7 @@
 #include "ui/screens/menu/MenuScreen.h"
 
 #include "ui/HostServices.h"
-#include "ui/kit/Theme.h"
+#include "ui/kit/Heading.h"
 #include "ui/screens/menu/MenuPage.h"
 
 #include <QLabel>
@@ -23,17 +23,10 @@ QWidget* MenuScreen::createContent() {
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(16);
-  auto* title = new QLabel(u"Menu & công thức"_s, content);
-  title->setWordWrap(true);
-  setStyleRole(title, "brmRole", u"h1"_s);
-  layout->addWidget(title);
-  auto* intro = new QLabel(
-      u"Thư viện nguyên liệu là nơi duy nhất ghi giá mua. Công thức chỉ ghi "
-      u"định lượng, nên khi giá nguyên liệu đổi, giá vốn mọi món tự cập nhật."_s,
-      content);
-  intro->setWordWrap(true);
-  setStyleRole(intro, "brmRole", u"muted"_s);
-  layout->addWidget(intro);
+  brelmora::addHeading(
+      layout, content, u"Menu & công thức"_s, HeadingLevel::Page,
+      u"Thư viện nguyên liệu là nơi duy nhất ghi giá mua. Công thức chỉ ghi định lượng, nên "
+      u"khi giá nguyên liệu đổi, giá vốn mọi món tự cập nhật."_s);
   page_ = new MenuPage({&provider(), context().clock, messages_}, content);
   layout->addWidget(page_);
   return content;

@@ -9,6 +9,7 @@
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/Commit.h"
 #include "ui/kit/FieldFrame.h"
+#include "ui/kit/Heading.h"
 #include "ui/kit/Notice.h"
 #include "ui/kit/NumberField.h"
 #include "ui/kit/TextField.h"
@@ -43,12 +44,6 @@ QList<ChoiceField::Option> recipeCategoryOptions() {
   for (const CodeEntry& entry : recipeCategories().entries())
     options.append({entry.code, entry.label});
   return options;
-}
-
-QLabel* heading(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  setStyleRole(label, "brmRole", u"h3"_s);
-  return label;
 }
 
 }  // namespace
@@ -118,7 +113,7 @@ RecipeEditor::RecipeEditor(const MenuServices& services, const RecipeView& view,
   top->setColumnStretch(1, 1);
   layout->addLayout(top);
 
-  layout->addWidget(heading(u"Nguyên liệu cho một phần"_s, this));
+  addHeading(layout, this, u"Nguyên liệu cho một phần"_s, HeadingLevel::Group);
   lines_ = new QVBoxLayout;
   lines_->setSpacing(4);
   layout->addLayout(lines_);
