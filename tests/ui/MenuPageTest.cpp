@@ -473,6 +473,8 @@ TEST_F(MenuPageTest, UncostableLinesShowTheirWarningAndBoRemovesTheLine) {
   ASSERT_EQ(editor->removeButtons().size(), 4);
   EXPECT_EQ(editor->removeButtons().last()->accessibleName(), u"Bỏ dòng khỏi công thức"_s);
 
+  // A double click removes the line once: the second edit finds another line at that place.
+  QTest::mouseClick(editor->removeButtons().last(), Qt::LeftButton);
   QTest::mouseClick(editor->removeButtons().last(), Qt::LeftButton);
   settle();
   ASSERT_EQ(saved().recipes[0].lines.size(), 3);

@@ -13,7 +13,9 @@ namespace brelmora {
 
 MenuScreen::MenuScreen(ScreenContext& context, MessageService* messages, QWidget* parent)
     : ProjectScreen(context, parent),
-      messages_(messages != nullptr ? messages : &context.host->messages()) {
+      messages_(messages != nullptr       ? messages
+                : context.host != nullptr ? &context.host->messages()
+                                          : nullptr) {
   setObjectName(u"menuScreen"_s);
   follow();
 }

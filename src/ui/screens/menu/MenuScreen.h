@@ -12,7 +12,8 @@ class MenuScreen : public ProjectScreen {
   Q_OBJECT
 
  public:
-  // `messages` answers the yes/no prompts; null uses the host's.
+  // `messages` answers the yes/no prompts; null uses the host's. Without either, dishes cannot
+  // be deleted (nothing could confirm it).
   explicit MenuScreen(ScreenContext& context, MessageService* messages = nullptr,
                       QWidget* parent = nullptr);
 

@@ -269,6 +269,7 @@ void RecipeEditor::appendLine(const RecipeLine& line) {
 }
 
 void RecipeEditor::confirmDelete() {
+  if (services_.messages == nullptr) return;
   const QString id = view_.recipe.id;
   const MenuServices services = services_;
   services_.messages->confirm(u"Xóa món"_s, u"Xóa món “"_s + view_.recipe.name + u"” khỏi dự án?"_s,
