@@ -12,6 +12,7 @@
 #include "ui/kit/InputField.h"
 #include "ui/kit/Notice.h"
 #include "ui/kit/NumberField.h"
+#include "ui/kit/ShowMoreButton.h"
 #include "ui/kit/TextField.h"
 #include "ui/screens/menu/AddLineForm.h"
 #include "ui/screens/menu/DishesSection.h"
@@ -483,6 +484,25 @@ TEST_F(MenuPageTest, UncostableLinesShowTheirWarningAndBoRemovesTheLine) {
   EXPECT_EQ(saved().recipes[0].lines.size(), 2);
   EXPECT_EQ(editor->summaryTexts().first(), u"Tổng chi phí trực tiếp: 10.911 đ"_s);
   EXPECT_EQ(card->section()->summary(), u"29.000 đ · giá vốn 37,6%"_s);
+}
+
+TEST_F(MenuPageTest, LongListsGrowAPageAtATime) {
+  Project project = emptyProject();
+  for (int i = 0; i < 60; ++i) {
+    project.ingredients.append(
+        ingredient(u"i%1"_s.arg(i), u"Nguyên liệu %1"_s.arg(i), u"OTHER"_s, 1, u"kg"_s, 1000 + i));
+  }
+  MenuPage& page = load(project);
+  IngredientLibrary* library = page.library();
+  EXPECT_EQ(library->cardCount(), 50);
+  EXPECT_EQ(library->card(u"i50"_s), nullptr);
+  ASSERT_TRUE(library->showMoreButton()->isVisible());
+  EXPECT_EQ(library->showMoreButton()->text(), u"Hiện thêm nguyên liệu (đang hiện 50/60)"_s);
+  QTest::mouseClick(library->showMoreButton(), Qt::LeftButton);
+  EXPECT_EQ(library->cardCount(), 60);
+  EXPECT_NE(library->card(u"i59"_s), nullptr);
+  EXPECT_FALSE(library->showMoreButton()->isVisible());
+  EXPECT_FALSE(page.dishes()->showMoreButton()->isVisible());
 }
 
 TEST_F(MenuPageTest, MetricsTableAndChartFollowTheSalesMix) {

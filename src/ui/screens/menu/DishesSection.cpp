@@ -6,6 +6,7 @@
 #include "ui/kit/FormError.h"
 #include "ui/kit/Heading.h"
 #include "ui/kit/InputField.h"
+#include "ui/kit/ShowMoreButton.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/menu/RecipeCard.h"
 
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +39,9 @@ DishesSection::DishesSection(const MenuServices& services, QWidget* parent)
       list, [](const RecipeView& view) { return view.recipe.id; },
       [this](const RecipeView& view) { return new RecipeCard(services_, view, library_, this); },
       [](RecipeCard* card, const RecipeView& view) { card->setView(view); });
+  more_ = new ShowMoreButton(u"món"_s, 50, this);
+  connect(more_, &ShowMoreButton::grown, this, &DishesSection::showCards);
+  layout->addWidget(more_, 0, Qt::AlignLeft);
 
   // The "Thêm món" form.
   auto* form = new QWidget(this);
@@ -69,8 +75,15 @@ void DishesSection::showMenu(const Project& project, const MenuAnalysis& analysi
     for (const QString& id : cards_->keys())
       cards_->row(id)->setLibrary(library_);
   }
-  cards_->reconcile(recipeViews(project, analysis, ingredients));
+  views_ = recipeViews(project, analysis, ingredients);
+  showCards();
   empty_->setVisible(project.recipes.isEmpty());
+}
+
+void DishesSection::showCards() {
+  cards_->reconcile(QList<RecipeView>(views_.cbegin(),
+                                      views_.cbegin() + std::min(views_.size(), more_->limit())));
+  more_->setTotal(views_.size());
 }
 
 void DishesSection::addDishFromForm() {

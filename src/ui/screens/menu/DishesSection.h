@@ -15,6 +15,7 @@ class QPushButton;
 namespace brelmora {
 
 class FormError;
+class ShowMoreButton;
 class InputField;
 
 // "Món & công thức": one card per recipe, then the form that adds a dish.
@@ -30,6 +31,7 @@ class DishesSection : public QWidget {
   RecipeCard* card(const QString& recipeId) const { return cards_->row(recipeId); }
   qsizetype cardCount() const { return cards_->size(); }
   QLabel* emptyLabel() const { return empty_; }
+  ShowMoreButton* showMoreButton() const { return more_; }
   InputField* nameField() const { return name_; }
   InputField* priceField() const { return price_; }
   QPushButton* addButton() const { return add_; }
@@ -39,7 +41,11 @@ class DishesSection : public QWidget {
   void addDishFromForm();
 
   MenuServices services_;
+  void showCards();
+
   QLabel* empty_ = nullptr;
+  ShowMoreButton* more_ = nullptr;
+  QList<RecipeView> views_;
   std::unique_ptr<KeyedList<RecipeView, RecipeCard>> cards_;
   QList<IngredientChoice> libraryOrder_;
   IngredientChoices library_;

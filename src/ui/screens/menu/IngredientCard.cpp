@@ -26,7 +26,6 @@ IngredientCard::IngredientCard(const MenuServices& services, const IngredientVie
   auto* titleRow = new QHBoxLayout;
   titleRow->setSpacing(8);
   name_ = new QLabel(this);
-  name_->setWordWrap(true);
   setStyleRole(name_, "brmRole", u"cardTitle"_s);
   category_ = new Badge(QString(), std::nullopt, this);
   titleRow->addWidget(name_);
@@ -34,10 +33,8 @@ IngredientCard::IngredientCard(const MenuServices& services, const IngredientVie
   titleRow->addStretch(1);
   body()->addLayout(titleRow);
   package_ = new QLabel(this);
-  package_->setWordWrap(true);
   body()->addWidget(package_);
   usage_ = new QLabel(this);
-  usage_->setWordWrap(true);
   setStyleRole(usage_, "brmRole", u"muted"_s);
   body()->addWidget(usage_);
 

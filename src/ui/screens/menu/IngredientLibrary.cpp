@@ -10,6 +10,7 @@
 #include "ui/kit/Heading.h"
 #include "ui/kit/InputField.h"
 #include "ui/kit/Notice.h"
+#include "ui/kit/ShowMoreButton.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/menu/IngredientCard.h"
 
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +66,9 @@ IngredientLibrary::IngredientLibrary(const MenuServices& services, QWidget* pare
         return card;
       },
       [](IngredientCard* card, const IngredientView& view) { card->setView(view); });
+  more_ = new ShowMoreButton(u"nguyên liệu"_s, 50, this);
+  connect(more_, &ShowMoreButton::grown, this, &IngredientLibrary::showCards);
+  layout_->addWidget(more_, 0, Qt::AlignLeft);
   layout_->addWidget(buildForm());
 }
 
@@ -105,8 +111,15 @@ QWidget* IngredientLibrary::buildForm() {
 }
 
 void IngredientLibrary::showLibrary(const Project& project) {
-  cards_->reconcile(ingredientViews(project));
+  views_ = ingredientViews(project);
+  showCards();
   empty_->setVisible(project.ingredients.isEmpty());
+}
+
+void IngredientLibrary::showCards() {
+  cards_->reconcile(QList<IngredientView>(
+      views_.cbegin(), views_.cbegin() + std::min(views_.size(), more_->limit())));
+  more_->setTotal(views_.size());
 }
 
 void IngredientLibrary::remove(const QString& id) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/kit/KeyedList.h"
-#include "ui/screens/menu/MenuServices.h"
 #include "ui/screens/menu/IngredientCard.h"
+#include "ui/screens/menu/MenuServices.h"
 #include "ui/screens/menu/MenuViews.h"
 
 #include <QWidget>
@@ -17,6 +17,7 @@ namespace brelmora {
 
 class ChoiceField;
 class FormError;
+class ShowMoreButton;
 class InputField;
 class Notice;
 
@@ -33,6 +34,7 @@ class IngredientLibrary : public QWidget {
   IngredientCard* card(const QString& id) const { return cards_->row(id); }
   qsizetype cardCount() const { return cards_->size(); }
   QLabel* emptyLabel() const { return empty_; }
+  ShowMoreButton* showMoreButton() const { return more_; }
   // The warning of the last refused removal, or null.
   Notice* warning() const { return warning_; }
   InputField* nameField() const { return name_; }
@@ -52,7 +54,11 @@ class IngredientLibrary : public QWidget {
   MenuServices services_;
   QVBoxLayout* layout_ = nullptr;
   Notice* warning_ = nullptr;
+  void showCards();
+
   QLabel* empty_ = nullptr;
+  ShowMoreButton* more_ = nullptr;
+  QList<IngredientView> views_;
   std::unique_ptr<KeyedList<IngredientView, IngredientCard>> cards_;
   InputField* name_ = nullptr;
   ChoiceField* category_ = nullptr;

@@ -4,8 +4,11 @@
 #include "domain/menu/MenuMix.h"
 #include "ui/kit/Theme.h"
 
+#include <QHash>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +53,13 @@ QSize MenuEngineeringChart::minimumSizeHint() const {
 
 void MenuEngineeringChart::setEngineering(const MenuEngineering& engineering) {
   engineering_ = engineering;
+  // Read out dish by dish while the chart names them; the table beside it holds the rest.
   QStringList described;
+  if (engineering_.points.size() > kMaxLabelledDishes) {
+    setAccessibleDescription({});
+    update();
+    return;
+  }
   for (const MenuEngineeringPoint& point : engineering_.points) {
     const MenuClassInfo* info = findMenuClass(point.menuClass);
     described.append(point.name + u": "_s + formatNumber(std::round(point.sharePercent * 10) / 10) +
@@ -59,6 +68,58 @@ void MenuEngineeringChart::setEngineering(const MenuEngineering& engineering) {
   }
   setAccessibleDescription(described.join(u"; "_s));
   update();
+}
+
+QPointF MenuEngineeringChart::Scale::at(double share, double vnd) const {
+  return {plot.left() + share / xMax * plot.width(),
+          plot.bottom() - (vnd - yMin) / (yMax - yMin) * plot.height()};
+}
+
+MenuEngineeringChart::Scale MenuEngineeringChart::scale() const {
+  // Axis ranges include every dish, both thresholds and zero, with a margin around them.
+  Scale sc;
+  sc.plot = QRectF(rect()).adjusted(58, 16, -16, -44);
+  sc.xMax = engineering_.popularityThreshold;
+  sc.yMin = std::min(0.0, engineering_.contributionThreshold);
+  sc.yMax = std::max(0.0, engineering_.contributionThreshold);
+  for (const MenuEngineeringPoint& point : engineering_.points) {
+    sc.xMax = std::max(sc.xMax, point.sharePercent);
+    sc.yMin = std::min(sc.yMin, point.contributionVnd);
+    sc.yMax = std::max(sc.yMax, point.contributionVnd);
+  }
+  sc.xMax = std::min(100.0, sc.xMax * 1.15 + 1);
+  const double ySpan = std::max(1.0, sc.yMax - sc.yMin);
+  sc.yMax += ySpan * 0.12;
+  sc.yMin -= ySpan * 0.12;
+  return sc;
+}
+
+bool MenuEngineeringChart::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  // The dish under the pointer, the nearest within a few pixels.
+  const QPoint pos = static_cast<QHelpEvent*>(event)->pos();
+  const Scale sc = scale();
+  const MenuEngineeringPoint* nearest = nullptr;
+  double best = 8 * 8;
+  for (const MenuEngineeringPoint& point : engineering_.points) {
+    const QPointF d = sc.at(point.sharePercent, point.contributionVnd) - QPointF(pos);
+    const double distance = QPointF::dotProduct(d, d);
+    if (distance <= best) {
+      best = distance;
+      nearest = &point;
+    }
+  }
+  if (nearest == nullptr) {
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  const MenuClassInfo* info = findMenuClass(nearest->menuClass);
+  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                     nearest->name + u"\n"_s + formatVnd(nearest->contributionVnd) +
+                         (info != nullptr ? u" · "_s + info->label : QString()),
+                     this);
+  return true;
 }
 
 void MenuEngineeringChart::paintEvent(QPaintEvent*) {
@@ -70,26 +131,14 @@ void MenuEngineeringChart::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(frame, 10, 10);
 
   const QFontMetricsF metrics(font());
-  const QRectF plot = QRectF(rect()).adjusted(58, 16, -16, -44);
+  const Scale sc = scale();
+  const QRectF& plot = sc.plot;
   if (plot.width() < 40 || plot.height() < 40) return;
-
-  // Axis ranges include every dish, both thresholds and zero, with a margin around them.
-  double xMax = engineering_.popularityThreshold;
-  double yMin = std::min(0.0, engineering_.contributionThreshold);
-  double yMax = std::max(0.0, engineering_.contributionThreshold);
-  for (const MenuEngineeringPoint& point : engineering_.points) {
-    xMax = std::max(xMax, point.sharePercent);
-    yMin = std::min(yMin, point.contributionVnd);
-    yMax = std::max(yMax, point.contributionVnd);
-  }
-  xMax = std::min(100.0, xMax * 1.15 + 1);
-  const double ySpan = std::max(1.0, yMax - yMin);
-  yMax += ySpan * 0.12;
-  yMin -= ySpan * 0.12;
-  const auto toX = [&](double share) { return plot.left() + share / xMax * plot.width(); };
-  const auto toY = [&](double vnd) {
-    return plot.bottom() - (vnd - yMin) / (yMax - yMin) * plot.height();
-  };
+  const double xMax = sc.xMax;
+  const double yMin = sc.yMin;
+  const double yMax = sc.yMax;
+  const auto toX = [&sc](double share) { return sc.at(share, 0).x(); };
+  const auto toY = [&sc](double vnd) { return sc.at(0, vnd).y(); };
 
   // Axes, their titles and end values.
   p.setPen(QPen(themeColor(colors::kMuted), 1));
@@ -127,18 +176,25 @@ void MenuEngineeringChart::paintEvent(QPaintEvent*) {
   p.drawText(inner, Qt::AlignRight | Qt::AlignBottom, classLabel(u"PLOWHORSE"));
   p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, classLabel(u"DOG"));
 
-  // The dishes, labelled with their names.
+  // The dishes, labelled with their names while there is room for them.
   p.setFont(font());
+  const bool labelled = engineering_.points.size() <= kMaxLabelledDishes;
+  // Dots are drawn as round points, one call per class: cheap even for a thousand dishes.
+  QHash<QString, QList<QPointF>> dots;
+  for (const MenuEngineeringPoint& point : engineering_.points)
+    dots[point.menuClass].append(sc.at(point.sharePercent, point.contributionVnd));
+  for (auto it = dots.cbegin(); it != dots.cend(); ++it) {
+    p.setPen(QPen(classColor(it.key()), 11, Qt::SolidLine, Qt::RoundCap));
+    p.drawPoints(it.value().constData(), int(it.value().size()));
+  }
+  if (!labelled) return;
+  p.setPen(themeColor(colors::kText));
   for (const MenuEngineeringPoint& point : engineering_.points) {
-    const QPointF at(toX(point.sharePercent), toY(point.contributionVnd));
-    p.setPen(QPen(themeColor(colors::kSurface), 1.5));
-    p.setBrush(classColor(point.menuClass));
-    p.drawEllipse(at, 5.5, 5.5);
+    const QPointF at = sc.at(point.sharePercent, point.contributionVnd);
     const QString name = metrics.elidedText(point.name, Qt::ElideRight, 140);
     const double width = metrics.horizontalAdvance(name);
     // Labels sit right of the dot unless that would leave the plot.
     const double left = at.x() + 8 + width > plot.right() ? at.x() - 8 - width : at.x() + 8;
-    p.setPen(themeColor(colors::kText));
     p.drawText(QPointF(left, at.y() + metrics.ascent() / 2 - 1), name);
   }
 }

@@ -19,13 +19,26 @@ class MenuEngineeringChart : public QWidget {
   void setEngineering(const MenuEngineering& engineering);
   const MenuEngineering& engineering() const { return engineering_; }
 
+  // Beyond this many dishes the names would cover each other: the dots are named in tooltips.
+  static constexpr int kMaxLabelledDishes = 40;
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  struct Scale {
+    QRectF plot;
+    double xMax = 1;
+    double yMin = 0;
+    double yMax = 1;
+    QPointF at(double share, double vnd) const;
+  };
+  Scale scale() const;
+
   MenuEngineering engineering_;
 };
 

@@ -89,6 +89,9 @@ MenuMetricsCard::MenuMetricsCard(QWidget* parent) : Card(parent) {
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setMinimumSectionSize(72);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  // Column widths follow the rows in view: measuring every row of a long menu on each change
+  // would hold up the window.
+  table_->horizontalHeader()->setResizeContentsPrecision(0);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   split_->addWidget(table_, 3);
