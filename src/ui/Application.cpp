@@ -7,6 +7,7 @@
 #include "ui/UiServices.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/menu/MenuScreens.h"
+#include "ui/screens/project/ProjectScreens.h"
 #include "ui/screens/shell/ShellScreens.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Navigator.h"
@@ -117,6 +118,7 @@ int runApplication(int& argc, char** argv) {
   ScreenRegistry screens;
   registerShellScreens(screens);
   registerMenuScreens(screens);
+  registerProjectScreens(screens);
 
   // Declared before the window so that screens are destroyed before the services they read.
   std::unique_ptr<UiServices> services;

@@ -25,6 +25,7 @@
 #include "ui/screens/menu/MenuScreen.h"
 #include "ui/screens/menu/RecipeCard.h"
 #include "ui/screens/menu/RecipeEditor.h"
+#include "ui/sections/SectionPage.h"
 #include "ui/shell/Shell.h"
 
 #include <QCheckBox>
@@ -181,6 +182,12 @@ TEST_F(MenuPageTest, AnEmptyProjectSaysWhatIsMissing) {
   EXPECT_TRUE(page.dishes()->emptyLabel()->isVisible());
   EXPECT_TRUE(page.library()->emptyLabel()->isVisible());
   EXPECT_EQ(page.dishes()->cardCount(), 0);
+  // The page sits in the section frame with the menu tools' preparation items.
+  auto* section = harness_->shell().currentScreen()->findChild<SectionPage*>();
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section->spec().title, u"Menu & công thức"_s);
+  EXPECT_EQ(section->spec().toolPrefixes, QStringList{u"menu."_s});
+  EXPECT_TRUE(section->preparationSection()->isVisible());
   harness_->render(u"/menu"_s, u"menu-empty-1360"_s, QSize(1360, 1300));
   harness_->render(u"/menu"_s, u"menu-empty-960"_s, QSize(960, 1400));
 }

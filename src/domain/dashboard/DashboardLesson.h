@@ -17,6 +17,13 @@ struct DashboardLesson {
   QList<QString> relatedProjectFields;
   QList<QString> relatedChecklistIds;  // gate item ids
   QList<QString> relatedStageGateIds;  // gate ids
+  // What lesson lists on the section pages show and filter by.
+  QString summary{};
+  QString moduleId{};
+  QString level{};  // ENTRY, BEGINNER, INTERMEDIATE or ADVANCED
+  QList<QString> relatedToolIds{};
+
+  bool operator==(const DashboardLesson&) const = default;
 };
 
 }  // namespace brelmora

@@ -14,6 +14,7 @@ namespace brelmora {
 struct ItemEvidence {
   std::optional<QString> source;  // "PROJECT_DATA", "CHECKLIST" or none
   std::optional<QString> provenance;
+  bool operator==(const ItemEvidence&) const = default;
 };
 
 struct EvaluatedItem {
@@ -25,6 +26,7 @@ struct EvaluatedItem {
   bool complete = false;
   bool notApplicable = false;
   ItemEvidence evidence;
+  bool operator==(const EvaluatedItem&) const = default;
 };
 
 struct EvaluatedGate {

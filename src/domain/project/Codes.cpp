@@ -361,4 +361,24 @@ const CodeList& electricalSupplies() {
   return list;
 }
 
+const CodeList& lessonPriorities() {
+  static const CodeList list{
+      {u"MUST_KNOW"_s, u"Phải biết"_s},
+      {u"SHOULD_KNOW"_s, u"Nên biết"_s},
+      {u"ADVANCED"_s, u"Nâng cao"_s},
+      {u"REFERENCE"_s, u"Tham khảo"_s},
+  };
+  return list;
+}
+
+const CodeList& lessonLevels() {
+  static const CodeList list{
+      {u"ENTRY"_s, u"Nhập môn"_s},
+      {u"BEGINNER"_s, u"Cơ bản"_s},
+      {u"INTERMEDIATE"_s, u"Trung cấp"_s},
+      {u"ADVANCED"_s, u"Nâng cao"_s},
+  };
+  return list;
+}
+
 }  // namespace brelmora

@@ -76,6 +76,10 @@ const CodeList& inspectionStatuses();
 const CodeList& competitorTypes();
 const CodeList& dayTypes();
 
+// Lessons: priorities and levels, for their badges.
+const CodeList& lessonPriorities();
+const CodeList& lessonLevels();
+
 // Design.
 const CodeList& planObjectTypes();
 const CodeList& workflowSteps();

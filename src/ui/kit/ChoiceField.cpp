@@ -36,38 +36,47 @@ class ChoiceBox : public QComboBox {
 
 }  // namespace
 
-ChoiceField::ChoiceField(const QString& label, QList<Option> options, const QString& placeholder,
-                         FieldDisplay display, QWidget* parent)
-    : FieldFrame(label, QString(), QString(), display, parent), placeholder_(placeholder) {
-  box_ = new ChoiceBox(this);
-  setStyleRole(box_, "brmRole", u"choice"_s);
-  box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  box_->setMinimumContentsLength(8);
-  setEditor(box_);
-  setFocusProxy(box_);
-  setOptions(std::move(options));
-  connect(box_, &QComboBox::activated, this, [this] { emit chosen(code()); });
+QList<ChoiceOption> choicesFrom(const CodeList& codes) {
+  QList<ChoiceOption> out;
+  for (const CodeEntry& entry : codes.entries())
+    out.append({entry.code, entry.label});
+  return out;
 }
 
-void ChoiceField::setOptions(QList<Option> options) {
-  const QString kept = code();
-  options_ = std::move(options);
-  const QSignalBlocker block(box_);
-  box_->clear();
-  if (!placeholder_.isEmpty()) box_->addItem(placeholder_, QString());
-  for (const auto& [code, label] : std::as_const(options_))
-    box_->addItem(label, code);
+ChoiceField::ChoiceField(ChoiceFieldOptions options, QWidget* parent)
+    : FieldFrame(options.label, QString(), options.hint, options.display, parent),
+      options_(std::move(options)) {
+  combo_ = new ChoiceBox(this);
+  setStyleRole(combo_, "brmRole", u"choice"_s);
+  combo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  combo_->setMaximumWidth(420);
+  useInputColors(combo_);
+  setChoices(options_.choices);
+  setEditor(combo_);
+  setFocusProxy(combo_);
+  connect(combo_, &QComboBox::activated, this, [this] { emit chosen(code()); });
+}
+
+std::optional<QString> ChoiceField::code() const {
+  const QString value = combo_->currentData().toString();
+  if (value.isEmpty()) return std::nullopt;
+  return value;
+}
+
+void ChoiceField::setCode(const std::optional<QString>& code) {
+  const int at = code ? combo_->findData(*code) : -1;
+  combo_->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+void ChoiceField::setChoices(QList<ChoiceOption> choices) {
+  const std::optional<QString> kept = code();
+  options_.choices = std::move(choices);
+  const QSignalBlocker block(combo_);
+  combo_->clear();
+  if (options_.emptyOption) combo_->addItem(*options_.emptyOption, QString());
+  for (const ChoiceOption& choice : std::as_const(options_.choices))
+    combo_->addItem(choice.label, choice.code);
   setCode(kept);
-}
-
-QString ChoiceField::code() const {
-  return box_->currentData().toString();
-}
-
-void ChoiceField::setCode(const QString& code) {
-  const QSignalBlocker block(box_);
-  const int index = code.isEmpty() ? -1 : box_->findData(code);
-  box_->setCurrentIndex(index >= 0 ? index : (placeholder_.isEmpty() ? -1 : 0));
 }
 
 }  // namespace brelmora

@@ -1,46 +1,59 @@
 #pragma once
 
+#include "domain/project/Codes.h"
 #include "ui/kit/FieldFrame.h"
 
 #include <QList>
-#include <QString>
 
-#include <utility>
+#include <optional>
 
 class QComboBox;
 
 namespace brelmora {
 
-// A labelled choice among codes shown by their labels. An optional first entry ("Chọn…")
-// stands for no choice and has the empty code.
+struct ChoiceOption {
+  QString code;
+  QString label;
+};
+
+// The entries of a code list, in its order.
+QList<ChoiceOption> choicesFrom(const CodeList& codes);
+
+struct ChoiceFieldOptions {
+  QString label{};
+  QString hint{};
+  QList<ChoiceOption> choices{};
+  // The first entry, standing for "nothing chosen" ("Chưa chọn"); none for a required choice.
+  std::optional<QString> emptyOption{};
+  FieldDisplay display = FieldDisplay::Normal;
+};
+
+// A labelled choice list. `chosen` reports the user's picks only, never changes made by code.
 class ChoiceField : public FieldFrame {
   Q_OBJECT
 
  public:
-  using Option = std::pair<QString, QString>;  // code, label
+  explicit ChoiceField(ChoiceFieldOptions options, QWidget* parent = nullptr);
 
-  ChoiceField(const QString& label, QList<Option> options, const QString& placeholder = {},
-              FieldDisplay display = FieldDisplay::Normal, QWidget* parent = nullptr);
+  // The chosen code; none for the empty option.
+  std::optional<QString> code() const;
+  // Shows a code; an unknown code or none selects the empty option (or the first choice).
+  void setCode(const std::optional<QString>& code);
+  // Replaces the choices (lists that follow the document), keeping the chosen code when it is
+  // still offered.
+  void setChoices(QList<ChoiceOption> choices);
+  const QList<ChoiceOption>& choices() const { return options_.choices; }
+  QComboBox* comboBox() const { return combo_; }
 
-  // Replaces the options, keeping the chosen code when it is still offered.
-  void setOptions(QList<Option> options);
-  const QList<Option>& options() const { return options_; }
-
-  // The chosen code; empty when nothing (or the placeholder) is chosen.
-  QString code() const;
-  // Chooses a code without emitting `chosen`; an unknown code chooses nothing.
-  void setCode(const QString& code);
-
-  QComboBox* comboBox() const { return box_; }
+  using FieldFrame::clearError;
+  using FieldFrame::showError;
 
  signals:
-  // The user picked an entry.
-  void chosen(const QString& code);
+  void chosen(const std::optional<QString>& code);
 
  private:
-  QList<Option> options_;
-  QString placeholder_;
-  QComboBox* box_ = nullptr;
+  ChoiceFieldOptions options_;
+  QComboBox* combo_ = nullptr;
 };
 
 }  // namespace brelmora

@@ -1,6 +1,6 @@
 #include "ui/kit/Heading.h"
 
-#include "ui/kit/Theme.h"
+#include "ui/kit/Label.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -11,20 +11,13 @@ namespace brelmora {
 
 QLabel* addHeading(QBoxLayout* layout, QWidget* parent, const QString& text, HeadingLevel level,
                    const QString& intro) {
-  auto* title = new QLabel(text, parent);
-  title->setWordWrap(true);
-  title->setAccessibleName(text);
   const QString role = level == HeadingLevel::Page      ? u"h1"_s
                        : level == HeadingLevel::Section ? u"h2"_s
                                                         : u"h3"_s;
-  setStyleRole(title, "brmRole", role);
+  QLabel* title = roleLabel(text, role, parent);
+  title->setAccessibleName(text);
   layout->addWidget(title);
-  if (!intro.isEmpty()) {
-    auto* text = new QLabel(intro, parent);
-    text->setWordWrap(true);
-    setStyleRole(text, "brmRole", u"muted"_s);
-    layout->addWidget(text);
-  }
+  if (!intro.isEmpty()) layout->addWidget(roleLabel(intro, u"muted"_s, parent));
   return title;
 }
 

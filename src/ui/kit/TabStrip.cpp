@@ -1,10 +1,10 @@
 #include "ui/kit/TabStrip.h"
 #include "ui/kit/ButtonText.h"
 
+#include "ui/kit/FlowLayout.h"
 #include "ui/kit/Theme.h"
 #include "ui/shell/Navigator.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -16,10 +16,10 @@ TabStrip::TabStrip(QList<TabSpec> tabs, const QString& defaultId, QWidget* paren
     : QWidget(parent), tabs_(std::move(tabs)), default_(defaultId) {
   setAttribute(Qt::WA_StyledBackground);
   setStyleRole(this, "brmRole", u"tabStrip"_s);
-  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-  auto* row = new QHBoxLayout(this);
+  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  // Many tabs wrap onto a second row rather than cut their labels.
+  auto* row = new FlowLayout(this, 4);
   row->setContentsMargins(4, 4, 4, 4);
-  row->setSpacing(4);
   for (const TabSpec& tab : tabs_) {
     auto* button = new QPushButton(literalButtonText(tab.label), this);
     button->setCheckable(true);
@@ -48,6 +48,11 @@ void TabStrip::bindTo(Navigator& navigator) {
           [this](const Location& location) { showLocation(location); });
 }
 
+void TabStrip::bindToPaths(Navigator& navigator, std::function<QString(const QString&)> pathOf) {
+  navigator_ = &navigator;
+  pathOf_ = std::move(pathOf);
+}
+
 void TabStrip::showLocation(const Location& location) {
   const QString wanted = location.queryValue(QString::fromUtf16(kQueryKey)).value_or(QString());
   select(button(wanted) != nullptr ? wanted : default_);
@@ -67,6 +72,10 @@ void TabStrip::select(const QString& id) {
 
 void TabStrip::choose(const QString& id) {
   select(id);
+  if (navigator_ != nullptr && pathOf_) {
+    navigator_->replace(Location::parse(pathOf_(id)));
+    return;
+  }
   if (navigator_ != nullptr) {
     const std::optional<QString> value = id == default_ ? std::nullopt : std::optional<QString>(id);
     Location next = navigator_->current().withQuery(QString::fromUtf16(kQueryKey), value);

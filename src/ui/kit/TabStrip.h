@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QHBoxLayout;
 class QPushButton;
 
@@ -30,6 +32,9 @@ class TabStrip : public QWidget {
 
   // Follows the navigator's address from now on and writes the user's choices to it.
   void bindTo(Navigator& navigator);
+  // For tabs that are addresses of their own: choosing a tab replaces the address with
+  // pathOf(id) instead of setting "muc". The screen behind the new address selects its tab.
+  void bindToPaths(Navigator& navigator, std::function<QString(const QString&)> pathOf);
 
   QString currentId() const { return current_; }
   QString defaultId() const { return default_; }
@@ -54,6 +59,7 @@ class TabStrip : public QWidget {
   QString current_;
   QList<QPushButton*> buttons_;
   Navigator* navigator_ = nullptr;
+  std::function<QString(const QString&)> pathOf_;
 };
 
 }  // namespace brelmora

@@ -33,12 +33,14 @@ QLabel[brmRole="h3"] { font-size: 16px; font-weight: 700; color: @text; }
 QLabel[brmRole="muted"], QLabel[brmRole="hint"] { color: @muted; }
 QLabel[brmRole="hint"] { font-size: 13px; }
 QLabel[brmRole="error"] { color: @danger; font-size: 13px; }
+QLabel[brmRole="success"] { color: @success; font-size: 13px; font-weight: 600; }
 QLabel[brmRole="footer"] { color: @muted; font-size: 12px; }
 QLabel[brmRole="navHeading"] { color: @muted; font-size: 12px; font-weight: 700; letter-spacing: 0.5px; }
 QLabel[brmRole="brandName"] { font-size: 16px; font-weight: 700; color: @primaryDark; }
 QLabel[brmRole="tagline"] { color: @muted; font-size: 12px; }
 QLabel[brmRole="fieldLabel"] { font-weight: 600; }
 QLabel[brmRole="strong"] { font-weight: 700; }
+QLabel[brmRole="eyebrow"] { color: @primary; font-size: 13px; font-weight: 700; letter-spacing: 0.4px; }
 
 QFrame[brmRole="card"], QAbstractButton[brmRole="linkCard"] {
   background: @surface; border: 1px solid @border; border-radius: 12px;
@@ -57,6 +59,12 @@ QWidget[brmRole="noticeIcon"][tone="info"] { color: @info; }
 QWidget[brmRole="noticeIcon"][tone="success"] { color: @success; }
 QWidget[brmRole="noticeIcon"][tone="warning"] { color: @warning; }
 QWidget[brmRole="noticeIcon"][tone="danger"] { color: @danger; }
+QWidget[brmRole="statusDone"] { color: @success; }
+QWidget[brmRole="statusWaiting"] { color: @muted; }
+QFrame[brmRole="itemRow"] { border: none; border-top: 1px solid @border; background: transparent; }
+QWidget[brmRole="gateCard"] { background: @surface; border: 1px solid @border; border-radius: 12px; }
+QWidget[brmRole="gateCard"] QLabel { background: transparent; }
+QFrame[brmRole="lessonRow"] { border: none; border-top: 1px solid @border; background: transparent; }
 
 QLabel[brmRole="badge"] { border-radius: 9px; padding: 1px 8px; font-size: 12px; font-weight: 600;
   background: @primarySoft; color: @primaryDark; }
@@ -98,7 +106,6 @@ QLineEdit, QPlainTextEdit { background: @surface; border: 1px solid @border; bor
 QLineEdit:focus, QPlainTextEdit:focus { border: 2px solid @primary; }
 QLineEdit[invalid="true"], QPlainTextEdit[invalid="true"] { border: 2px solid @danger; }
 QWidget[compact="true"] QLineEdit { padding: 4px 8px; }
-
 QComboBox { background: @surface; color: @text; border: 1px solid @border; border-radius: 8px;
   padding: 7px 10px; }
 QComboBox:focus { border: 2px solid @primary; }
@@ -118,6 +125,9 @@ QHeaderView::section { background: @primarySoft; color: @text; border: none; pad
 QToolButton[brmRole="collapsible"] { background: transparent; border: none; font-weight: 700;
   padding: 6px 0; color: @text; }
 QToolButton[brmRole="collapsible"]:focus { border: 1px dashed @primaryDark; }
+QToolButton[brmRole="gateCardHeader"] { background: transparent; border: none; font-weight: 700;
+  font-size: 16px; padding: 4px 0; color: @text; }
+QToolButton[brmRole="gateCardHeader"]:focus { border: 1px dashed @primaryDark; }
 
 QProgressBar { background: @primarySoft; border: none; border-radius: 5px; height: 10px; }
 QProgressBar::chunk { background: @primary; border-radius: 5px; }
@@ -175,6 +185,13 @@ void applyTheme(QApplication& app) {
   font.setPixelSize(14);
   QApplication::setFont(font);
   app.setStyleSheet(brelmoraStyleSheet());
+}
+
+void useInputColors(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Button, themeColor(colors::kSurface));
+  palette.setColor(QPalette::ButtonText, themeColor(colors::kText));
+  widget->setPalette(palette);
 }
 
 void setStyleRole(QWidget* widget, const char* property, const QString& value) {

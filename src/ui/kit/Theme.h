@@ -42,6 +42,10 @@ QString brelmoraStyleSheet();
 // Installs the palette, the stylesheet and the font on the application.
 void applyTheme(QApplication& app);
 
+// Choice lists and date pickers draw on the button colour; this gives them the look of the
+// other inputs (white, dark text) instead of the green of the action buttons.
+void useInputColors(QWidget* widget);
+
 // Sets a styling property on a widget and re-polishes it, so the stylesheet follows at once.
 void setStyleRole(QWidget* widget, const char* property, const QString& value);
 void setStyleFlag(QWidget* widget, const char* property, bool on);

@@ -154,6 +154,9 @@ void Shell::showLocation(const Location& location) {
   Screen* next = registry_.create(context_, match_);
   if (next == nullptr) next = new NotFoundScreen(context_);
   if (screen_ != nullptr) {
+    // Hiding a screen that holds the focus would hand it on as if by Tab, which pops up the
+    // skip link; the main region takes it instead.
+    if (screen_->isAncestorOf(QApplication::focusWidget())) main_->setFocus(Qt::OtherFocusReason);
     mainLayout_->removeWidget(screen_);
     screen_->hide();
     screen_->deleteLater();
@@ -166,21 +169,30 @@ void Shell::showLocation(const Location& location) {
   emit screenShown(screen_);
 }
 
+void scrollToTop(QWidget* target) {
+  QScrollArea* area = nullptr;
+  for (QWidget* at = target->parentWidget(); at != nullptr && area == nullptr;
+       at = at->parentWidget()) {
+    area = qobject_cast<QScrollArea*>(at);
+  }
+  if (area == nullptr || area->widget() == nullptr) return;
+  // The scroll area learns of a new screen's height only a few event-loop turns later; settle
+  // the column's size now so the position is right.
+  QWidget* column = area->widget();
+  column->layout()->activate();
+  const int height =
+      std::max({area->viewport()->height(), column->layout()->totalMinimumSize().height(),
+                column->layout()->totalHeightForWidth(column->width())});
+  if (column->height() != height) column->resize(column->width(), height);
+  // The element goes to the top of the view, with a little room above it.
+  area->verticalScrollBar()->setValue(target->mapTo(column, QPoint(0, 0)).y() - 24);
+}
+
 void Shell::revealFragment(const QString& fragment) {
   if (fragment.isEmpty() || screen_ == nullptr) return;
   // After layout has placed the new screen's widgets.
-  QTimer::singleShot(0, screen_, [this, fragment, screen = screen_] {
-    if (auto* target = screen->findChild<QWidget*>(fragment)) {
-      // The scroll area learns of the new screen's height only a few event-loop turns later;
-      // settle the column's size now so the position is right.
-      QWidget* column = content_->widget();
-      column->layout()->activate();
-      const int height =
-          std::max({content_->viewport()->height(), column->layout()->totalMinimumSize().height(),
-                    column->layout()->totalHeightForWidth(column->width())});
-      if (column->height() != height) column->resize(column->width(), height);
-      content_->ensureWidgetVisible(target, 0, 24);
-    }
+  QTimer::singleShot(0, screen_, [fragment, screen = screen_] {
+    if (auto* target = screen->findChild<QWidget*>(fragment)) scrollToTop(target);
   });
 }
 

@@ -19,6 +19,9 @@ class Sidebar;
 // The frame every screen lives in: skip link, sidebar, and the content column with the main
 // region (at most 1080 px wide) and the footer. It follows the navigator: each new address
 // builds its screen from the registry, or the not-found screen.
+// Scrolls the nearest scroll area around `target` so that the target stands at its top.
+void scrollToTop(QWidget* target);
+
 class Shell : public QWidget {
   Q_OBJECT
 

@@ -30,9 +30,11 @@ AddLineForm::AddLineForm(QWidget* parent) : QWidget(parent) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(8);
-  ingredient_ = new ChoiceField(u"Nguyên liệu"_s, {}, u"Chọn…"_s, FieldDisplay::Compact, form_);
+  ingredient_ = new ChoiceField(
+      {.label = u"Nguyên liệu"_s, .emptyOption = u"Chọn…"_s, .display = FieldDisplay::Compact},
+      form_);
   quantity_ = new InputField(u"Định lượng"_s, {}, FieldDisplay::Compact, form_);
-  unit_ = new ChoiceField(u"Đơn vị"_s, {}, {}, FieldDisplay::Compact, form_);
+  unit_ = new ChoiceField({.label = u"Đơn vị"_s, .display = FieldDisplay::Compact}, form_);
   unit_->setEnabled(false);
   waste_ = new InputField(u"Hao hụt (%)"_s, u"0"_s, FieldDisplay::Compact, form_);
   grid->addWidget(ingredient_, 0, 0);
@@ -48,7 +50,8 @@ AddLineForm::AddLineForm(QWidget* parent) : QWidget(parent) {
   grid->addWidget(error_, 3, 0, 1, 2);
   layout->addWidget(form_);
 
-  connect(ingredient_, &ChoiceField::chosen, this, &AddLineForm::chooseIngredient);
+  connect(ingredient_, &ChoiceField::chosen, this,
+          [this](const std::optional<QString>& id) { chooseIngredient(id.value_or(QString())); });
   connect(add_, &QPushButton::clicked, this, &AddLineForm::submit);
   connect(quantity_, &InputField::submitted, this, &AddLineForm::submit);
   connect(waste_, &InputField::submitted, this, &AddLineForm::submit);
@@ -61,17 +64,16 @@ void AddLineForm::setLibrary(const IngredientChoices& library) {
   const bool any = library_ && !library_->isEmpty();
   empty_->setVisible(!any);
   form_->setVisible(any);
-  QList<ChoiceField::Option> options;
+  QList<ChoiceOption> options;
   options.reserve(library_ ? library_->size() : 0);
   if (library_) {
     for (const IngredientChoice& choice : *library_)
       options.append({choice.id, choice.name});
   }
-  const QString before = ingredient_->code();
-  ingredient_->setOptions(options);
-  // An ingredient removed from the library, or one whose package changed family, changes the
-  // units on offer.
-  if (ingredient_->code() != before) chooseIngredient(ingredient_->code());
+  const std::optional<QString> before = ingredient_->code();
+  ingredient_->setChoices(options);
+  // An ingredient removed from the library changes the units on offer.
+  if (ingredient_->code() != before) chooseIngredient(ingredient_->code().value_or(QString()));
 }
 
 void AddLineForm::chooseIngredient(const QString& id) {
@@ -84,18 +86,18 @@ void AddLineForm::chooseIngredient(const QString& id) {
       }
     }
   }
-  QList<ChoiceField::Option> units;
+  QList<ChoiceOption> units;
   for (const QString& code : unitsOfFamily(family))
     units.append({code, findUnit(code)->label});
-  unit_->setOptions(units);
-  unit_->setCode(units.isEmpty() ? QString() : units.first().first);
+  unit_->setChoices(units);
+  unit_->setCode(units.isEmpty() ? std::nullopt : std::optional<QString>(units.first().code));
   unit_->setEnabled(!id.isEmpty());
 }
 
 void AddLineForm::submit() {
-  const LineCheck check =
-      checkRecipeLine({ingredient_->code(), quantity_->text(),
-                       unit_->isEnabled() ? unit_->code() : QString(), waste_->text()});
+  const LineCheck check = checkRecipeLine(
+      {ingredient_->code().value_or(QString()), quantity_->text(),
+       unit_->isEnabled() ? unit_->code().value_or(QString()) : QString(), waste_->text()});
   if (!check.line) {
     error_->showMessage(check.error);
     return;

@@ -28,15 +28,8 @@ namespace brelmora {
 
 namespace {
 
-QList<ChoiceField::Option> optionsOf(const CodeList& list) {
-  QList<ChoiceField::Option> options;
-  for (const CodeEntry& entry : list.entries())
-    options.append({entry.code, entry.label});
-  return options;
-}
-
-QList<ChoiceField::Option> unitOptions() {
-  QList<ChoiceField::Option> options;
+QList<ChoiceOption> unitOptions() {
+  QList<ChoiceOption> options;
   for (const UnitInfo& unit : unitTable())
     options.append({unit.code, unit.label});
   return options;
@@ -82,10 +75,13 @@ QWidget* IngredientLibrary::buildForm() {
   grid->setVerticalSpacing(8);
   name_ = new InputField(u"Tên nguyên liệu"_s, u"Ví dụ: Sữa tươi"_s, FieldDisplay::Normal, form);
   category_ =
-      new ChoiceField(u"Nhóm"_s, optionsOf(ingredientCategories()), {}, FieldDisplay::Normal, form);
+      new ChoiceField({.label = u"Nhóm"_s, .choices = choicesFrom(ingredientCategories())}, form);
   category_->setCode(u"OTHER"_s);
   size_ = new InputField(u"Quy cách mua (một gói/hộp/bao)"_s, u"1"_s, FieldDisplay::Normal, form);
-  unit_ = new ChoiceField(u"Đơn vị quy cách"_s, unitOptions(), {}, FieldDisplay::HiddenLabel, form);
+  unit_ = new ChoiceField({.label = u"Đơn vị quy cách"_s,
+                           .choices = unitOptions(),
+                           .display = FieldDisplay::HiddenLabel},
+                          form);
   unit_->setCode(u"g"_s);
   price_ = new InputField(u"Giá mua mỗi gói (đồng)"_s, u"Chưa biết"_s, FieldDisplay::Normal, form);
   auto* package = new QHBoxLayout;
@@ -140,8 +136,9 @@ void IngredientLibrary::setWarning(const QString& text) {
 }
 
 void IngredientLibrary::addFromForm() {
-  const IngredientCheck check = checkNewIngredient(
-      {name_->text(), category_->code(), size_->text(), unit_->code(), price_->text()});
+  const IngredientCheck check =
+      checkNewIngredient({name_->text(), category_->code().value_or(u"OTHER"_s), size_->text(),
+                          unit_->code().value_or(QString()), price_->text()});
   if (!check.ingredient) {
     error_->showMessage(check.error);
     return;

@@ -1,10 +1,9 @@
 #include "ui/screens/menu/MenuScreen.h"
 
 #include "ui/HostServices.h"
-#include "ui/kit/Heading.h"
 #include "ui/screens/menu/MenuPage.h"
+#include "ui/sections/SectionPage.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -21,17 +20,17 @@ MenuScreen::MenuScreen(ScreenContext& context, MessageService* messages, QWidget
 }
 
 QWidget* MenuScreen::createContent() {
-  auto* content = new QWidget;
-  auto* layout = new QVBoxLayout(content);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(16);
-  brelmora::addHeading(
-      layout, content, u"Menu & công thức"_s, HeadingLevel::Page,
-      u"Thư viện nguyên liệu là nơi duy nhất ghi giá mua. Công thức chỉ ghi định lượng, nên "
-      u"khi giá nguyên liệu đổi, giá vốn mọi món tự cập nhật."_s);
-  page_ = new MenuPage({&provider(), context().clock, messages_}, content);
-  layout->addWidget(page_);
-  return content;
+  auto* section = new SectionPage(
+      context(),
+      SectionSpec{u"Menu & công thức"_s,
+                  u"Thư viện nguyên liệu là nơi duy nhất ghi giá mua. Công thức chỉ ghi định "
+                  u"lượng, nên khi giá nguyên liệu đổi, giá vốn mọi món tự cập nhật."_s,
+                  {u"menu."_s},
+                  {u"menu-recipe"_s, u"coffee-fundamentals"_s},
+                  1});
+  page_ = new MenuPage({&provider(), context().clock, messages_}, section);
+  section->content()->addWidget(page_);
+  return section;
 }
 
 void MenuScreen::refresh(const Project& project) {

@@ -39,13 +39,6 @@ std::optional<double> amount(std::optional<qint64> value) {
   return value ? std::optional<double>(double(*value)) : std::nullopt;
 }
 
-QList<ChoiceField::Option> recipeCategoryOptions() {
-  QList<ChoiceField::Option> options;
-  for (const CodeEntry& entry : recipeCategories().entries())
-    options.append({entry.code, entry.label});
-  return options;
-}
-
 }  // namespace
 
 RecipeEditor::RecipeEditor(const MenuServices& services, const RecipeView& view, QWidget* parent)
@@ -66,10 +59,11 @@ RecipeEditor::RecipeEditor(const MenuServices& services, const RecipeView& view,
     return services_.save(updateRecipe(id, changes));
   });
   category_ =
-      new ChoiceField(u"Nhóm món"_s, recipeCategoryOptions(), {}, FieldDisplay::Normal, this);
-  connect(category_, &ChoiceField::chosen, this, [this, id](const QString& code) {
+      new ChoiceField({.label = u"Nhóm món"_s, .choices = choicesFrom(recipeCategories())}, this);
+  connect(category_, &ChoiceField::chosen, this, [this, id](const std::optional<QString>& code) {
+    if (!code) return;
     RecipeChanges changes;
-    changes.category = code;
+    changes.category = *code;
     whenCommitted(services_.save(updateRecipe(id, changes)), this, [this](bool ok) {
       if (!ok) category_->setCode(view_.recipe.category);
     });

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "storage/ProjectProvider.h"
+#include "storage/StorageFixture.h"
+#include "support/MemoryPreferences.h"
+#include "support/QtPrinters.h"
+#include "support/ShellHarness.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace brelmora {
+
+// A real store in a temporary folder behind a provider, for screens that edit the project.
+class ProjectUiFixture : public StorageFixture {
+ protected:
+  // Lets queued saves finish and their results reach the widgets.
+  void settle() {
+    for (int turn = 0; turn < 3; ++turn) {
+      provider_->waitForIdle();
+      QCoreApplication::processEvents();
+    }
+  }
+
+  // Loads the store, creates a project from the document and makes it current.
+  void startWith(const Json& doc) {
+    provider_->start();
+    settle();
+    provider_->createProject(doc);
+    settle();
+  }
+
+  // The real shell with the provider and one screen under test at `path`, opened.
+  std::unique_ptr<ShellHarness> hostScreen(const QString& path, ScreenFactory factory) {
+    auto h =
+        std::make_unique<ShellHarness>([this, path, factory](ScreenRegistry& r, ScreenContext& c) {
+          c.projects = provider_.get();
+          r.add(path, factory);
+        });
+    h->open(path);
+    return h;
+  }
+
+  const Project& current() const { return *provider_->project(); }
+
+  // Runs a quick edit of the current project (test setup, not the user's path).
+  void edit(ProjectProvider::Edit change) {
+    provider_->updateProject(std::move(change));
+    settle();
+  }
+
+  MemoryPreferences prefs_;
+  std::unique_ptr<ProjectProvider> provider_ = std::make_unique<ProjectProvider>(store_, prefs_);
+};
+
+// The visible label texts under a widget.
+inline QStringList visibleLabelTexts(const QWidget* root) {
+  QStringList out;
+  for (const QLabel* label : root->findChildren<QLabel*>()) {
+    if (label->isVisibleTo(root) && !label->text().isEmpty()) out.append(label->text());
+  }
+  return out;
+}
+
+// Picks an entry of a choice list the way a user does: open the list, move to the entry with the
+// arrow keys and press Enter.
+inline void pick(QComboBox* combo, int index) {
+  ASSERT_GE(index, 0);
+  QTest::mouseClick(combo, Qt::LeftButton);
+  QAbstractItemView* view = combo->view();
+  ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 2000));
+  const int from = view->currentIndex().row();
+  for (int step = from; step < index; ++step)
+    QTest::keyClick(view, Qt::Key_Down);
+  for (int step = from; step > index; --step)
+    QTest::keyClick(view, Qt::Key_Up);
+  QTest::keyClick(view, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }, 2000));
+}
+
+inline int indexOfCode(QComboBox* combo, const QString& code) {
+  return combo->findData(code);
+}
+
+inline void typeInto(QWidget* editor, const QString& text) {
+  editor->setFocus();
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+  typeText(editor, text);
+}
+
+}  // namespace brelmora
