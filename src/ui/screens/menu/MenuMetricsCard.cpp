@@ -94,7 +94,11 @@ MenuMetricsCard::MenuMetricsCard(QWidget* parent) : Card(parent) {
   table_->horizontalHeader()->setResizeContentsPrecision(0);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  split_->addWidget(table_, 3);
+  // The table keeps the full width of its column and stays at the top beside a taller chart.
+  auto* tableColumn = new QVBoxLayout;
+  tableColumn->addWidget(table_);
+  tableColumn->addStretch(1);
+  split_->addLayout(tableColumn, 3);
   chart_ = new MenuEngineeringChart(details_);
   split_->addWidget(chart_, 2, Qt::AlignTop);
   details->addLayout(split_);
