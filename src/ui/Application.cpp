@@ -7,6 +7,7 @@
 #include "ui/UiServices.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/dashboard/DashboardScreen.h"
+#include "ui/screens/menu/MenuScreens.h"
 #include "ui/screens/project/ProjectScreens.h"
 #include "ui/screens/shell/ShellScreens.h"
 #include "ui/screens/start/StartScreens.h"
@@ -157,6 +158,7 @@ int runApplication(int& argc, char** argv) {
   registerShellScreens(screens);
   registerStartScreens(screens);
   registerDashboardScreen(screens);
+  registerMenuScreens(screens);
   registerProjectScreens(screens);
 
   // Declared before the window so that screens are destroyed before the services they read.

@@ -25,12 +25,14 @@ struct CostedLine {
   QString ingredientId;
   double purchasedBaseQuantity = 0;  // 3 decimals
   double costVnd = 0;                // whole đồng
+  bool operator==(const CostedLine&) const = default;
 };
 
 struct LineError {
   int index = 0;  // position of the line in the recipe
   QString ingredientId;
   QString code;
+  bool operator==(const LineError&) const = default;
 };
 
 // Direct cost of one portion. Amounts are whole đồng held as doubles, so absurd imported
@@ -47,6 +49,8 @@ struct RecipeCost {
   std::optional<double> grossContributionVnd;
   // When not ok: one entry per failing line, in line order.
   QList<LineError> lineErrors;
+  // Screens compare costs to update only what changed.
+  bool operator==(const RecipeCost&) const = default;
 };
 
 // An ingredient with its price per base unit, worked out once for all the lines using it.

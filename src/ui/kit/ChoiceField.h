@@ -39,6 +39,10 @@ class ChoiceField : public FieldFrame {
   std::optional<QString> code() const;
   // Shows a code; an unknown code or none selects the empty option (or the first choice).
   void setCode(const std::optional<QString>& code);
+  // Replaces the choices (lists that follow the document), keeping the chosen code when it is
+  // still offered.
+  void setChoices(QList<ChoiceOption> choices);
+  const QList<ChoiceOption>& choices() const { return options_.choices; }
   QComboBox* comboBox() const { return combo_; }
 
   using FieldFrame::clearError;

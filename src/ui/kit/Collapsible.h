@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QToolButton;
 class QVBoxLayout;
 
@@ -19,6 +20,16 @@ class Collapsible : public QWidget {
   void setExpanded(bool expanded);
   QToolButton* header() const { return header_; }
 
+  void setTitle(const QString& title);
+  // A muted line beside the title (what the section holds, seen while it is closed).
+  void setSummary(const QString& summary);
+  QString summary() const;
+  // The name assistive technology gives the opened content.
+  void setRegionName(const QString& name);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   void toggled(bool expanded);
 
@@ -26,6 +37,7 @@ class Collapsible : public QWidget {
   QToolButton* header_;
   QWidget* body_;
   QVBoxLayout* bodyLayout_;
+  QLabel* summary_ = nullptr;
 };
 
 }  // namespace brelmora

@@ -9,13 +9,16 @@ namespace brelmora {
 
 namespace {
 
-bool finishedWell(QFuture<void> future) {
-  if (future.isCanceled()) return false;
+std::exception_ptr failureOf(QFuture<void> future) {
+  const auto cancelled = [] {
+    return std::make_exception_ptr(std::runtime_error("commit cancelled"));
+  };
+  if (future.isCanceled()) return cancelled();
   try {
     future.waitForFinished();
-    return !future.isCanceled();
+    return future.isCanceled() ? cancelled() : nullptr;
   } catch (...) {
-    return false;
+    return std::current_exception();
   }
 }
 
@@ -37,16 +40,23 @@ QFuture<void> commitFailed() {
 }
 
 void whenCommitted(const QFuture<void>& future, QObject* context, std::function<void(bool)> done) {
+  whenCommitted(future, context,
+                std::function<void(std::exception_ptr)>(
+                    [done = std::move(done)](std::exception_ptr error) { done(!error); }));
+}
+
+void whenCommitted(const QFuture<void>& future, QObject* context,
+                   std::function<void(std::exception_ptr)> done) {
   if (future.isFinished()) {
-    done(finishedWell(future));
+    done(failureOf(future));
     return;
   }
   auto* watcher = new QFutureWatcher<void>(context);
   QObject::connect(watcher, &QFutureWatcher<void>::finished, context,
                    [watcher, done = std::move(done)] {
-                     const bool ok = finishedWell(watcher->future());
+                     const std::exception_ptr error = failureOf(watcher->future());
                      watcher->deleteLater();
-                     done(ok);
+                     done(error);
                    });
   watcher->setFuture(future);
 }

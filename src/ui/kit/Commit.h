@@ -2,6 +2,7 @@
 
 #include <QFuture>
 
+#include <exception>
 #include <functional>
 
 class QObject;
@@ -26,5 +27,10 @@ QFuture<void> startCommit(const Action& action, const Value& value) {
 // Calls `done(ok)` once the future has finished: at once when it already has, otherwise from the
 // event loop while `context` lives. A cancelled future counts as a failure.
 void whenCommitted(const QFuture<void>& future, QObject* context, std::function<void(bool)> done);
+
+// The same, handing over the failure (null when the future finished well) so that the caller
+// can show its user message. A cancelled future fails with an unknown error.
+void whenCommitted(const QFuture<void>& future, QObject* context,
+                   std::function<void(std::exception_ptr)> done);
 
 }  // namespace brelmora

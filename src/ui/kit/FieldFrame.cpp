@@ -17,7 +17,8 @@ FieldFrame::FieldFrame(const QString& label, const QString& unit, const QString&
   layout_->setSpacing(display == FieldDisplay::Compact ? 2 : 6);
   const QString fullLabel = unit.isEmpty() ? label : label % u" ("_s % unit % u')';
   label_ = new QLabel(fullLabel, this);
-  label_->setWordWrap(true);
+  // Compact fields sit in long lists, where wrapped labels make every layout pass measure text.
+  label_->setWordWrap(display != FieldDisplay::Compact);
   setStyleRole(label_, "brmRole", u"fieldLabel"_s);
   label_->setVisible(display != FieldDisplay::HiddenLabel);
   layout_->addWidget(label_);

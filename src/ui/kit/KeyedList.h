@@ -61,7 +61,9 @@ class KeyedList {
     int position = first_;
     for (const QString& key : order_) {
       Row* row = entries_.value(key).row;
-      if (layout_->indexOf(row) != position) {
+      // Comparing the item at the position is constant time; indexOf would make this quadratic.
+      const QLayoutItem* at = layout_->itemAt(position);
+      if (at == nullptr || at->widget() != row) {
         layout_->removeWidget(row);
         layout_->insertWidget(position, row);
       }

@@ -107,8 +107,21 @@ QLineEdit, QPlainTextEdit { background: @surface; border: 1px solid @border; bor
 QLineEdit:focus, QPlainTextEdit:focus { border: 2px solid @primary; }
 QLineEdit[invalid="true"], QPlainTextEdit[invalid="true"] { border: 2px solid @danger; }
 QWidget[compact="true"] QLineEdit { padding: 4px 8px; }
+QComboBox { background: @surface; color: @text; border: 1px solid @border; border-radius: 8px;
+  padding: 7px 10px; }
+QComboBox:focus { border: 2px solid @primary; }
+QComboBox:disabled { background: @cream; color: @muted; }
+QComboBox[brmRole="choice"] { padding-right: 28px; }
+QComboBox[brmRole="choice"]::drop-down { border: none; width: 0; }
+QComboBox[brmRole="choice"]::down-arrow { image: none; width: 0; }
 QComboBox QAbstractItemView { background: @surface; color: @text; border: 1px solid @border;
   selection-background-color: @primarySoft; selection-color: @text; }
+QWidget[compact="true"] QComboBox { padding: 4px 8px; }
+
+QTableView { background: @surface; alternate-background-color: @cream; border: 1px solid @border;
+  border-radius: 8px; gridline-color: @border; }
+QHeaderView::section { background: @primarySoft; color: @text; border: none; padding: 6px 8px;
+  font-weight: 600; }
 
 QPushButton[brmRole="choice"] { background: @surface; color: @text; border: 1px solid @border;
   border-radius: 8px; padding: 8px 12px; font-weight: 500; }

@@ -1,6 +1,6 @@
 #include "ui/shell/Screen.h"
 
-#include "ui/kit/Theme.h"
+#include "ui/kit/Heading.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,17 +18,7 @@ Screen::Screen(ScreenContext& context, QWidget* parent) : QWidget(parent), conte
 void Screen::showLocation(const RouteMatch&) {}
 
 void Screen::addHeading(const QString& heading, const QString& intro) {
-  auto* title = new QLabel(heading, this);
-  title->setWordWrap(true);
-  title->setAccessibleName(heading);
-  setStyleRole(title, "brmRole", u"h1"_s);
-  page_->addWidget(title);
-  if (!intro.isEmpty()) {
-    auto* text = new QLabel(intro, this);
-    text->setWordWrap(true);
-    setStyleRole(text, "brmRole", u"muted"_s);
-    page_->addWidget(text);
-  }
+  brelmora::addHeading(page_, this, heading, HeadingLevel::Page, intro);
 }
 
 void ScreenRegistry::add(const QString& pattern, ScreenFactory factory) {

@@ -1,0 +1,32 @@
+#include "ui/screens/menu/MenuPage.h"
+
+#include "domain/menu/MenuAnalysis.h"
+#include "ui/screens/menu/DishesSection.h"
+#include "ui/screens/menu/IngredientLibrary.h"
+#include "ui/screens/menu/MenuMetricsCard.h"
+
+#include <QVBoxLayout>
+
+namespace brelmora {
+
+MenuPage::MenuPage(const MenuServices& services, QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(28);
+  metrics_ = new MenuMetricsCard(this);
+  dishes_ = new DishesSection(services, this);
+  library_ = new IngredientLibrary(services, this);
+  layout->addWidget(metrics_);
+  layout->addWidget(dishes_);
+  layout->addWidget(library_);
+}
+
+void MenuPage::showProject(const Project& project) {
+  const MenuAnalysis analysis = analyzeMenu(project);
+  const IngredientIndex ingredients = indexIngredients(project.ingredients);
+  metrics_->setAnalysis(analysis);
+  dishes_->showMenu(project, analysis, ingredients);
+  library_->showLibrary(project);
+}
+
+}  // namespace brelmora
