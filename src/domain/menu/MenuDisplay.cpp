@@ -54,9 +54,8 @@ QList<std::optional<QString>> lineIngredientNames(const Recipe& recipe,
   QList<std::optional<QString>> names;
   names.reserve(recipe.lines.size());
   for (const RecipeLine& line : recipe.lines) {
-    const auto found = ingredients.constFind(line.ingredientId);
-    names.append(found != ingredients.cend() ? std::optional<QString>(found->ingredient->name)
-                                             : std::nullopt);
+    const IndexedIngredient* found = ingredients.find(line.ingredientId);
+    names.append(found ? std::optional<QString>(found->ingredient->name) : std::nullopt);
   }
   return names;
 }
