@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 
 namespace brelmora {
@@ -17,8 +18,18 @@ inline double roundHalfUp(double x) {
   return result == 0.0 ? 0.0 : result;
 }
 
+// Powers of ten that a double holds exactly, so the scale step adds no error of its own.
+inline constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Math.round(x * 10^decimals) / 10^decimals, including its binary quirks (1.005 -> 1.00).
-double roundTo(double x, int decimals);
+inline double roundTo(double x, int decimals) {
+  const double scale = decimals >= 0 && decimals < int(kExactPowersOfTen.size())
+                           ? kExactPowersOfTen[std::size_t(decimals)]
+                           : std::pow(10.0, decimals);
+  return roundHalfUp(x * scale) / scale;
+}
 
 // Math.ceil(x * 10) / 10.
 double ceilToOneDecimal(double x);

@@ -33,8 +33,11 @@ QList<UnitInfo> buildUnitTable() {
   // Labels come from the document's unit code list, so there is one list of unit names.
   for (const Row& row : rows) {
     const int familyIndex = row.family == u"MASS" ? 0 : row.family == u"VOLUME" ? 1 : 2;
-    table.append({row.code, row.family, row.factor, units().label(row.code), baseOf(row.family),
-                  familyIndex});
+    // The unit list's own code text: documents read their codes as that same text, so
+    // findUnit can recognise them by address.
+    const QString& code = units().entries().at(units().indexOf(row.code)).code;
+    table.append(
+        {code, row.family, row.factor, units().label(row.code), baseOf(row.family), familyIndex});
   }
   return table;
 }
@@ -47,9 +50,12 @@ const QList<UnitInfo>& unitTable() {
 }
 
 const UnitInfo* findUnit(QStringView code) {
-  // Runs for every recipe line: pick the one candidate by length and first letter, then
-  // confirm it against the table.
+  // Runs for every recipe line: a code read from a document is the unit list's own text, so
+  // compare addresses first; otherwise pick the one candidate by its first letter and confirm.
   static const QList<UnitInfo>& table = unitTable();
+  for (const UnitInfo& unit : table) {
+    if (unit.code.constData() == code.data() && unit.code.size() == code.size()) return &unit;
+  }
   if (code.isEmpty() || code.size() > 3) return nullptr;
   qsizetype candidate = -1;
   switch (code.front().unicode()) {
