@@ -11,6 +11,7 @@
 // Prints one JSON line; exits 1 when the median exceeds 100 ms.
 #include "domain/menu/MenuEdits.h"
 #include "storage/ProjectProvider.h"
+#include "support/SyntheticGui.h"
 #include "support/SyntheticProject.h"
 #include "ui/HostServices.h"
 #include "ui/UiServices.h"
@@ -35,35 +36,12 @@
 using namespace Qt::StringLiterals;
 using namespace brelmora;
 
-namespace {
-
-void settle() {
-  for (int turn = 0; turn < 3; ++turn) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  applyTheme(app);
+  bench::SyntheticGui gui(argc, argv);
   const int edits = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 25;
-  QTemporaryDir temp;
-  HostServices host{AppDataDir(temp.filePath(u"data"_s))};
-  UiServices services(host);
-  ProjectProvider& provider = services.provider();
-  provider.start();
-  provider.waitForIdle();
-  provider.createProject(testing::syntheticProject());
-  provider.waitForIdle();
-  QCoreApplication::processEvents();
-  if (provider.project() == nullptr) {
-    std::fputs("the synthetic project did not load\n", stderr);
-    return 2;
-  }
+  HostServices& host = gui.host();
+  UiServices& services = gui.services();
+  ProjectProvider& provider = gui.provider();
 
   // Connected before any screen exists, so it runs first when a new version is published.
   QElapsedTimer sincePublished;
@@ -84,7 +62,7 @@ int main(int argc, char** argv) {
   auto* shell = new Shell(context, screens);
   window.showShell(shell);
   window.show();
-  settle();
+  bench::settle();
 
   QElapsedTimer firstOpen;
   firstOpen.start();
@@ -92,7 +70,7 @@ int main(int argc, char** argv) {
   QCoreApplication::sendPostedEvents();
   window.repaint();
   const double openMs = firstOpen.nsecsElapsed() / 1e6;
-  settle();
+  bench::settle();
 
   std::vector<double> samples;
   std::vector<double> refreshes;
@@ -112,7 +90,7 @@ int main(int argc, char** argv) {
     refreshes.push_back(refreshed);
     layouts.push_back(laidOut - refreshed);
     paints.push_back(samples.back() - laidOut);
-    settle();
+    bench::settle();
   }
   const auto medianOf = [](std::vector<double> values) {
     std::sort(values.begin(), values.end());

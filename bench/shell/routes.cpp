@@ -7,6 +7,7 @@
 //
 // Prints one JSON line; exits 1 when a budget (50 ms median, 5 MB growth) is exceeded.
 #include "storage/ProjectProvider.h"
+#include "support/SyntheticGui.h"
 #include "support/SyntheticProject.h"
 #include "ui/HostServices.h"
 #include "ui/UiServices.h"
@@ -42,31 +43,12 @@ long residentKiB() {
   return fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void settle() {
-  for (int turn = 0; turn < 3; ++turn) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  applyTheme(app);
-  QTemporaryDir temp;
-  HostServices host{AppDataDir(temp.filePath(u"data"_s))};
-  UiServices services(host);
-  services.provider().start();
-  services.provider().waitForIdle();
-  services.provider().createProject(testing::syntheticProject());
-  services.provider().waitForIdle();
-  QCoreApplication::processEvents();
-  if (services.provider().project() == nullptr) {
-    std::fputs("the synthetic project did not load\n", stderr);
-    return 2;
-  }
+  bench::SyntheticGui gui(argc, argv);
+  HostServices& host = gui.host();
+  UiServices& services = gui.services();
 
   Navigator navigator;
   ScreenContext context;
@@ -80,7 +62,7 @@ int main(int argc, char** argv) {
   auto* shell = new Shell(context, screens);
   window.showShell(shell);
   window.show();
-  settle();
+  bench::settle();
 
   const QStringList routes = {u"/tools"_s, u"/windows"_s, u"/khong-co"_s, u"/"_s};
   std::vector<double> samples;
@@ -89,13 +71,13 @@ int main(int argc, char** argv) {
       for (const QString& to : routes) {
         if (from == to) continue;
         navigator.navigate(from);
-        settle();
+        bench::settle();
         QElapsedTimer timer;
         timer.start();
         navigator.navigate(to);
         window.repaint();  // synchronous: the new screen is painted when this returns
         samples.push_back(timer.nsecsElapsed() / 1e6);
-        settle();
+        bench::settle();
       }
     }
   }
@@ -104,13 +86,13 @@ int main(int argc, char** argv) {
 
   // Warm caches first, then measure growth.
   for (const QString& route : routes)
-    navigator.navigate(route), settle();
+    navigator.navigate(route), bench::settle();
   const long before = residentKiB();
   for (int round = 0; round < 200; ++round) {
     for (const QString& route : routes) {
       navigator.navigate(route);
       window.repaint();
-      settle();
+      bench::settle();
     }
   }
   const long after = residentKiB();
