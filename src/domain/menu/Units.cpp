@@ -3,7 +3,6 @@
 #include "domain/Numeric.h"
 #include "domain/project/Codes.h"
 
-#include <algorithm>
 
 namespace brelmora {
 
@@ -17,7 +16,6 @@ QList<UnitInfo> buildUnitTable() {
     QString family;
     double factor;
   };
-  // findUnit picks a row by its first letter: keep this order and the letters distinct.
   const QList<Row> rows = {{u"g"_s, u"MASS"_s, 1},
                            {u"kg"_s, u"MASS"_s, 1000},
                            {u"ml"_s, u"VOLUME"_s, 1},
@@ -50,38 +48,16 @@ const QList<UnitInfo>& unitTable() {
 }
 
 const UnitInfo* findUnit(QStringView code) {
-  // Runs for every recipe line: a code read from a document is the unit list's own text, so
-  // compare addresses first; otherwise pick the one candidate by its first letter and confirm.
+  // Runs for every recipe line. A code read from a document is the unit list's own text, so
+  // comparing addresses finds it; other texts are compared by content.
   static const QList<UnitInfo>& table = unitTable();
   for (const UnitInfo& unit : table) {
     if (unit.code.constData() == code.data() && unit.code.size() == code.size()) return &unit;
   }
-  if (code.isEmpty() || code.size() > 3) return nullptr;
-  qsizetype candidate = -1;
-  switch (code.front().unicode()) {
-    case u'g':
-      candidate = 0;
-      break;
-    case u'k':
-      candidate = 1;
-      break;
-    case u'm':
-      candidate = 2;
-      break;
-    case u'l':
-      candidate = 3;
-      break;
-    case u'p':
-      candidate = 4;
-      break;
-    default:
-      return nullptr;
+  for (const UnitInfo& unit : table) {
+    if (unit.code == code) return &unit;
   }
-  const UnitInfo& unit = table[candidate];
-  return unit.code.size() == code.size() &&
-                 std::equal(code.begin(), code.end(), unit.code.constBegin())
-             ? &unit
-             : nullptr;
+  return nullptr;
 }
 
 QString baseUnitOf(QStringView family) {
