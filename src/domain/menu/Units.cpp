@@ -3,7 +3,6 @@
 #include "domain/Numeric.h"
 #include "domain/project/Codes.h"
 
-
 namespace brelmora {
 
 using namespace Qt::StringLiterals;
