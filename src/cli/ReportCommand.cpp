@@ -133,7 +133,7 @@ const QList<ReportSection>& reportSections() {
          return gatesJson(passedIncompleteGates(c.gates, c.project.lifecycleState));
        }},
       {"dashboard", dashboardJson},
-      {"menu", [](const ReportContext& c) { return menuAnalysisToJson(analyzeMenu(c.project)); }},
+      {"menu", [](const ReportContext& c) { return menuAnalysisToJson(c.project, analyzeMenu(c.project)); }},
   };
   return sections;
 }

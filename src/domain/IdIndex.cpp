@@ -14,72 +14,95 @@ size_t mix(size_t h) {
   return h ^ (h >> 29);
 }
 
-bool sameText(const QChar* a, const QChar* b, qsizetype length) {
-  return a == b || std::memcmp(a, b, size_t(length) * sizeof(QChar)) == 0;
+bool sameText(QStringView a, QStringView b) {
+  return a.size() == b.size() &&
+         (a.isEmpty() || a.data() == b.data() ||
+          std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
 
 }  // namespace
 
 size_t IdIndex::hashOf(QStringView id) {
   // Eight bytes at a time: ids are uuids, so a multiplicative mix spreads them well enough.
+  // Texts are read in whole words only; a byte-wise tail costs a store-forwarding stall.
   const auto* bytes = reinterpret_cast<const unsigned char*>(id.data());
-  size_t length = size_t(id.size()) * sizeof(QChar);
+  const size_t length = size_t(id.size()) * sizeof(QChar);
   size_t h = length * kMultiplier;
-  for (; length >= 8; bytes += 8, length -= 8) {
-    quint64 chunk;
-    std::memcpy(&chunk, bytes, 8);
+  const auto take = [&h](quint64 chunk) {
     h = (h ^ chunk) * kMultiplier;
     h ^= h >> 31;
+  };
+  if (length >= 8) {
+    size_t at = 0;
+    for (; at + 8 < length; at += 8) {
+      quint64 chunk;
+      std::memcpy(&chunk, bytes + at, 8);
+      take(chunk);
+    }
+    // The last eight bytes, overlapping the previous word when the length is not a multiple.
+    quint64 last;
+    std::memcpy(&last, bytes + length - 8, 8);
+    take(last);
+  } else if (length >= 4) {
+    quint32 first;
+    quint32 last;
+    std::memcpy(&first, bytes, 4);
+    std::memcpy(&last, bytes + length - 4, 4);
+    take(quint64(first) << 32 | last);
+  } else if (length == 2) {
+    quint16 only;
+    std::memcpy(&only, bytes, 2);
+    take(only);
   }
-  quint64 tail = 0;
-  if (length > 0) std::memcpy(&tail, bytes, length);
-  return mix(h ^ tail);
+  return mix(h);
 }
 
 void IdIndex::reserve(qsizetype expected) {
   size_t capacity = 16;
   while (capacity < size_t(expected) * 2)
     capacity *= 2;
+  entries_.reserve(size_t(expected));
   if (capacity > slots_.size()) grow(capacity);
 }
 
 void IdIndex::grow(size_t capacity) {
-  std::vector<Slot> old = std::move(slots_);
   slots_.assign(capacity, Slot{});
   mask_ = capacity - 1;
-  for (const Slot& slot : old) {
-    if (slot.length < 0) continue;
-    size_t i = slot.hash & mask_;
-    while (slots_[i].length >= 0)
+  for (size_t e = 0; e < entries_.size(); ++e) {
+    const size_t hash = hashOf(entries_[e].id);
+    size_t i = hash & mask_;
+    while (slots_[i].entry >= 0)
       i = (i + 1) & mask_;
-    slots_[i] = slot;
+    slots_[i] = {quint32(hash >> 32), qint32(e)};
   }
 }
 
 void IdIndex::insert(QStringView id, qsizetype position) {
-  if (size_t(count_ + 1) * 2 > slots_.size()) grow(slots_.empty() ? 16 : slots_.size() * 2);
+  if ((entries_.size() + 1) * 2 > slots_.size()) grow(slots_.empty() ? 16 : slots_.size() * 2);
   const size_t hash = hashOf(id);
-  size_t i = hash & mask_;
-  for (;; i = (i + 1) & mask_) {
+  const auto tag = quint32(hash >> 32);
+  for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
     Slot& slot = slots_[i];
-    if (slot.length < 0) {
-      slot = {id.data(), id.size(), position, hash};
-      ++count_;
+    if (slot.entry < 0) {
+      slot = {tag, qint32(entries_.size())};
+      entries_.push_back({id, position});
       return;
     }
-    if (slot.hash == hash && slot.length == id.size() && sameText(slot.data, id.data(), id.size()))
-      return;
+    if (slot.hash == tag && sameText(entries_[size_t(slot.entry)].id, id)) return;
   }
 }
 
 qsizetype IdIndex::find(QStringView id) const {
   if (slots_.empty()) return -1;
   const size_t hash = hashOf(id);
+  const auto tag = quint32(hash >> 32);
   for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
     const Slot& slot = slots_[i];
-    if (slot.length < 0) return -1;
-    if (slot.hash == hash && slot.length == id.size() && sameText(slot.data, id.data(), id.size()))
-      return slot.position;
+    if (slot.entry < 0) return -1;
+    if (slot.hash == tag) {
+      const Entry& entry = entries_[size_t(slot.entry)];
+      if (sameText(entry.id, id)) return entry.position;
+    }
   }
 }
 

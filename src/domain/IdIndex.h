@@ -19,22 +19,26 @@ class IdIndex {
   void insert(QStringView id, qsizetype position);
   // The position stored for the id, or -1.
   qsizetype find(QStringView id) const;
-  qsizetype size() const { return count_; }
+  qsizetype size() const { return qsizetype(entries_.size()); }
 
  private:
+  // Slots hold a part of the hash and the entry's place, so probing walks 8-byte slots and
+  // reads an id's text only when the hash part matches.
   struct Slot {
-    const QChar* data = nullptr;
-    qsizetype length = -1;  // -1: empty
-    qsizetype position = -1;
-    size_t hash = 0;
+    quint32 hash = 0;
+    qint32 entry = -1;  // -1: empty
+  };
+  struct Entry {
+    QStringView id;
+    qsizetype position;
   };
 
   static size_t hashOf(QStringView id);
   void grow(size_t capacity);
 
   std::vector<Slot> slots_;
+  std::vector<Entry> entries_;
   size_t mask_ = 0;
-  qsizetype count_ = 0;
 };
 
 }  // namespace brelmora

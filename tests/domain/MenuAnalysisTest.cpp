@@ -74,7 +74,7 @@ TEST_F(AnalyzeMenuTest, OnlySellableItemsEnterTheMetricsAndShares) {
 
   // Every menu item is still listed, the dangling one without recipe or cost.
   ASSERT_EQ(analysis.items.size(), 6);
-  EXPECT_FALSE(analysis.items[5].recipe.has_value());
+  EXPECT_EQ(analysis.items[5].recipe, nullptr);
   EXPECT_FALSE(analysis.items[5].cost.has_value());
   ASSERT_TRUE(analysis.items[4].cost.has_value());
   EXPECT_FALSE(analysis.items[4].cost->ok);
@@ -126,7 +126,7 @@ TEST_F(AnalyzeMenuTest, GateRulesFollowTheAnalysis) {
 TEST_F(AnalyzeMenuTest, JsonUsesTheFieldNamesAndWholeNumbers) {
   project.menuItems = {menuItem(u"m1"_s, u"coffee"_s, 40000, 100),
                        menuItem(u"m2"_s, u"gone"_s, 1000)};
-  const Json json = menuAnalysisToJson(analyzeMenu(project));
+  const Json json = menuAnalysisToJson(project, analyzeMenu(project));
   std::vector<std::string> keys;
   for (const auto& member : json.items())
     keys.push_back(member.key());
@@ -137,8 +137,10 @@ TEST_F(AnalyzeMenuTest, JsonUsesTheFieldNamesAndWholeNumbers) {
   EXPECT_TRUE(coffee["ingredientCostVnd"].is_number_integer());
   EXPECT_EQ(coffee["ingredientCostVnd"], 10000);
   EXPECT_TRUE(coffee["sellingPriceVnd"].is_null());
+  EXPECT_EQ(coffee["lines"][0]["ingredientId"], "beans");
   EXPECT_EQ(coffee["lines"][0]["purchasedBaseQuantity"], 1);
   EXPECT_EQ(json["recipeCosts"]["broken"]["lineErrors"][0]["code"], "MISSING_PRICE");
+  EXPECT_EQ(json["recipeCosts"]["broken"]["lineErrors"][0]["ingredientId"], "unpriced");
   EXPECT_EQ(json["items"][0]["item"]["recipeId"], "coffee");
   EXPECT_EQ(json["items"][0]["recipe"]["name"], "coffee");
   EXPECT_EQ(json["items"][0]["cost"]["costPercent"], 25);
@@ -149,7 +151,7 @@ TEST_F(AnalyzeMenuTest, JsonUsesTheFieldNamesAndWholeNumbers) {
   EXPECT_EQ(json["ingredientShare"], 0.25);
 
   project.menuItems.clear();
-  const Json empty = menuAnalysisToJson(analyzeMenu(project));
+  const Json empty = menuAnalysisToJson(project, analyzeMenu(project));
   EXPECT_TRUE(empty["metrics"].is_null());
   EXPECT_TRUE(empty["ingredientShare"].is_null());
   EXPECT_TRUE(empty["items"].is_array());

@@ -110,7 +110,7 @@ TEST_F(CostRecipeTest, MilkWithWasteAndCoffeeByTheGram) {
   const RecipeCost milk = cost({line(u"milk"_s, 150, u"ml"_s, 10)});
   ASSERT_TRUE(milk.ok);
   ASSERT_EQ(milk.lines.size(), 1);
-  EXPECT_EQ(milk.lines[0].ingredientId, u"milk"_s);
+  EXPECT_EQ(milk.lines[0].index, 0);
   EXPECT_EQ(milk.lines[0].purchasedBaseQuantity, 166.667);
   EXPECT_EQ(milk.lines[0].costVnd, 5333);
   EXPECT_EQ(milk.ingredientCostVnd, 5333);
@@ -156,7 +156,6 @@ TEST_F(CostRecipeTest, EachLineStopsAtItsFirstFailingCheck) {
     EXPECT_FALSE(result.costPercent.has_value());
     ASSERT_EQ(result.lineErrors.size(), 1);
     EXPECT_EQ(result.lineErrors[0].index, 1);
-    EXPECT_EQ(result.lineErrors[0].ingredientId, c.line.ingredientId);
     EXPECT_EQ(result.lineErrors[0].code, c.code);
     EXPECT_FALSE(lineErrorText(c.code).isEmpty());
   }

@@ -42,9 +42,9 @@ MenuAnalysis analyzeMenu(const Project& project) {
   sellableCosts.reserve(project.menuItems.size());
   analysis.items.reserve(project.menuItems.size());
   for (const MenuItem& item : project.menuItems) {
-    MenuAnalysisItem entry{item, std::nullopt, std::nullopt};
+    MenuAnalysisItem entry{&item, nullptr, std::nullopt};
     if (const qsizetype found = analysis.recipeCostIndex.find(item.recipeId); found >= 0) {
-      entry.recipe = project.recipes[found];
+      entry.recipe = &project.recipes[found];
       // The lines were costed above; only the price-dependent figures change.
       entry.cost = withSellingPrice(analysis.recipeCosts[found].second, item.sellingPriceVnd);
       if (analysis.firstItemByRecipe[found] < 0) {
@@ -55,7 +55,7 @@ MenuAnalysis analyzeMenu(const Project& project) {
   }
 
   for (const MenuAnalysisItem& entry : analysis.items) {
-    const MenuItem& item = entry.item;
+    const MenuItem& item = *entry.item;
     if (!item.active || !item.sellingPriceVnd || *item.sellingPriceVnd <= 0 || !entry.cost ||
         !entry.cost->ok) {
       continue;

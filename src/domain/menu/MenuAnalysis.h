@@ -11,9 +11,11 @@
 
 namespace brelmora {
 
+// Points into the project analysed, which must outlive the analysis unchanged: the analysis
+// runs after every edit, and copying every item and recipe into it was most of its cost.
 struct MenuAnalysisItem {
-  MenuItem item;
-  std::optional<Recipe> recipe;    // null when the item names no recipe
+  const MenuItem* item = nullptr;  // never null
+  const Recipe* recipe = nullptr;  // null when the item names no recipe
   std::optional<RecipeCost> cost;  // costed against the item's price; null without a recipe
 };
 
@@ -38,7 +40,8 @@ struct MenuAnalysis {
   QList<qsizetype> firstItemByRecipe;  // by recipe position; -1 when no item names it
 };
 
-// Linear in the lines, ingredients, recipes and menu items. Never throws.
+// Linear in the lines, ingredients, recipes and menu items. Never throws. The analysis borrows
+// the project's items and recipes (see MenuAnalysisItem).
 MenuAnalysis analyzeMenu(const Project& project);
 
 }  // namespace brelmora

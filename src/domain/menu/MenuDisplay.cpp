@@ -108,8 +108,8 @@ QHash<QString, QString> dishNamesByMenuItem(const MenuAnalysis& analysis) {
   QHash<QString, QString> names;
   names.reserve(analysis.items.size());
   for (const MenuAnalysisItem& entry : analysis.items) {
-    if (entry.recipe && !names.contains(entry.item.id))
-      names.insert(entry.item.id, entry.recipe->name);
+    if (entry.recipe && !names.contains(entry.item->id))
+      names.insert(entry.item->id, entry.recipe->name);
   }
   return names;
 }

@@ -39,19 +39,23 @@ Json mixToJson(const MenuMix& mix) {
 
 }  // namespace
 
-Json recipeCostToJson(const RecipeCost& cost) {
+Json recipeCostToJson(const RecipeCost& cost, const Recipe& recipe) {
+  const auto ingredientId = [&recipe](int index) {
+    return index >= 0 && index < recipe.lines.size() ? text(recipe.lines[index].ingredientId)
+                                                     : Json();
+  };
   if (!cost.ok) {
     Json errors = Json::array();
     for (const LineError& error : cost.lineErrors) {
       errors.push_back({{"index", error.index},
-                        {"ingredientId", text(error.ingredientId)},
+                        {"ingredientId", ingredientId(error.index)},
                         {"code", text(error.code)}});
     }
     return {{"ok", false}, {"lineErrors", std::move(errors)}};
   }
   Json lines = Json::array();
   for (const CostedLine& line : cost.lines) {
-    lines.push_back({{"ingredientId", text(line.ingredientId)},
+    lines.push_back({{"ingredientId", ingredientId(line.index)},
                      {"purchasedBaseQuantity", number(line.purchasedBaseQuantity)},
                      {"costVnd", number(line.costVnd)}});
   }
@@ -65,18 +69,22 @@ Json recipeCostToJson(const RecipeCost& cost) {
           {"grossContributionVnd", optionalNumber(cost.grossContributionVnd)}};
 }
 
-Json menuAnalysisToJson(const MenuAnalysis& analysis) {
+Json menuAnalysisToJson(const Project& project, const MenuAnalysis& analysis) {
   Json recipeCosts = Json::object();
-  for (const auto& [id, cost] : analysis.recipeCosts) {
+  // recipeCosts runs parallel to the project's recipes.
+  for (qsizetype i = 0; i < analysis.recipeCosts.size() && i < project.recipes.size(); ++i) {
+    const auto& [id, cost] = analysis.recipeCosts[i];
     // A duplicated id keeps its first entry, like the lookups.
     const std::string key = schema::utf8Text(id);
-    if (!recipeCosts.contains(key)) recipeCosts[key] = recipeCostToJson(cost);
+    if (!recipeCosts.contains(key)) recipeCosts[key] = recipeCostToJson(cost, project.recipes[i]);
   }
   Json items = Json::array();
   for (const MenuAnalysisItem& entry : analysis.items) {
-    items.push_back({{"item", schema::recordToJson(entry.item)},
-                     {"recipe", entry.recipe ? schema::recordToJson(*entry.recipe) : Json(nullptr)},
-                     {"cost", entry.cost ? recipeCostToJson(*entry.cost) : Json(nullptr)}});
+    items.push_back(
+        {{"item", schema::recordToJson(*entry.item)},
+         {"recipe", entry.recipe ? schema::recordToJson(*entry.recipe) : Json(nullptr)},
+         {"cost", entry.cost && entry.recipe ? recipeCostToJson(*entry.cost, *entry.recipe)
+                                             : Json(nullptr)}});
   }
   return {{"recipeCosts", std::move(recipeCosts)},
           {"items", std::move(items)},

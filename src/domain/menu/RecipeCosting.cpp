@@ -9,23 +9,38 @@ namespace brelmora {
 
 using namespace Qt::StringLiterals;
 
-BaseUnitPrice pricePerBaseUnit(const Ingredient& ingredient) {
-  BaseUnitPrice result;
-  if (!ingredient.purchasePriceVnd || *ingredient.purchasePriceVnd < 0) {
-    result.error = u"MISSING_PRICE"_s;
-    return result;
-  }
-  const auto package = std::isfinite(ingredient.packageSize) && ingredient.packageSize > 0
-                           ? toBaseQuantity(ingredient.packageSize, ingredient.packageUnit)
-                           : std::nullopt;
+namespace {
+
+struct PackagePrice {
+  const UnitInfo* unit = nullptr;  // the package unit when the price is known; else null
+  double vndPerBaseUnit = 0;
+  bool invalidPackage = false;  // when unit is null: INVALID_PACKAGE rather than MISSING_PRICE
+};
+
+// The price checks shared by pricePerBaseUnit and the index, without building texts: the index
+// runs them for every ingredient after every edit.
+PackagePrice packagePrice(const Ingredient& ingredient) {
+  if (!ingredient.purchasePriceVnd || *ingredient.purchasePriceVnd < 0) return {};
+  const UnitInfo* unit = findUnit(ingredient.packageUnit);
+  const bool sized = std::isfinite(ingredient.packageSize) && ingredient.packageSize > 0;
+  const double quantity = unit && sized ? baseQuantity(ingredient.packageSize, *unit) : 0;
   // A package so small that it rounds to 0 base units would price every gram at infinity.
-  if (!package || !(package->quantity > 0) || !std::isfinite(package->quantity)) {
-    result.error = u"INVALID_PACKAGE"_s;
+  if (!(quantity > 0) || !std::isfinite(quantity)) return {nullptr, 0, true};
+  return {unit, double(*ingredient.purchasePriceVnd) / quantity, false};
+}
+
+}  // namespace
+
+BaseUnitPrice pricePerBaseUnit(const Ingredient& ingredient) {
+  const PackagePrice price = packagePrice(ingredient);
+  BaseUnitPrice result;
+  if (!price.unit) {
+    result.error = price.invalidPackage ? u"INVALID_PACKAGE"_s : u"MISSING_PRICE"_s;
     return result;
   }
   result.ok = true;
-  result.baseUnit = package->baseUnit;
-  result.vndPerBaseUnit = double(*ingredient.purchasePriceVnd) / package->quantity;
+  result.baseUnit = price.unit->baseUnit;
+  result.vndPerBaseUnit = price.vndPerBaseUnit;
   return result;
 }
 
@@ -34,11 +49,9 @@ IngredientIndex indexIngredients(const QList<Ingredient>& ingredients) {
   index.ids_.reserve(ingredients.size());
   index.entries_.reserve(ingredients.size());
   for (const Ingredient& ingredient : ingredients) {
-    const BaseUnitPrice price = pricePerBaseUnit(ingredient);
-    IndexedIngredient entry{&ingredient, price.vndPerBaseUnit, -1,
-                            price.error == u"INVALID_PACKAGE"};
-    if (price.ok) entry.family = findUnit(price.baseUnit)->familyIndex;
-    index.entries_.append(entry);
+    const PackagePrice price = packagePrice(ingredient);
+    index.entries_.append({&ingredient, price.vndPerBaseUnit,
+                           price.unit ? price.unit->familyIndex : -1, price.invalidPackage});
     index.ids_.insert(ingredient.id, index.entries_.size() - 1);
   }
   return index;
@@ -70,6 +83,9 @@ RecipeCost costRecipe(const Recipe& recipe, std::optional<qint64> sellingPriceVn
                       const IngredientIndex& ingredients) {
   RecipeCost cost;
   double exactSum = 0;
+  // The ids' texts lie scattered over the heap; asking for them all at once overlaps the waits.
+  for (const RecipeLine& line : recipe.lines)
+    __builtin_prefetch(line.ingredientId.constData());
   cost.lines.reserve(recipe.lines.size());
   for (qsizetype i = 0; i < recipe.lines.size(); ++i) {
     const RecipeLine& line = recipe.lines[i];
@@ -78,11 +94,11 @@ RecipeCost costRecipe(const Recipe& recipe, std::optional<qint64> sellingPriceVn
     const QString code = costLine(line, ingredients, exactCost, purchased);
     if (!code.isEmpty()) {
       if (cost.lineErrors.isEmpty()) cost.lineErrors.reserve(recipe.lines.size() - i);
-      cost.lineErrors.append({int(i), line.ingredientId, code});
+      cost.lineErrors.append({int(i), code});
       continue;
     }
     exactSum += exactCost;
-    cost.lines.append({line.ingredientId, roundTo(purchased, 3), roundHalfUp(exactCost)});
+    cost.lines.append({int(i), roundTo(purchased, 3), roundHalfUp(exactCost)});
   }
   if (!cost.lineErrors.isEmpty()) {
     cost.lines.clear();

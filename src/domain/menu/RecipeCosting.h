@@ -21,8 +21,10 @@ struct BaseUnitPrice {
 
 BaseUnitPrice pricePerBaseUnit(const Ingredient& ingredient);
 
+// Costed lines and line errors name their line by position: the recipe holds the ingredient id,
+// and copying that text for every line of every recipe was a large share of the analysis.
 struct CostedLine {
-  QString ingredientId;
+  int index = 0;                     // position of the line in the recipe
   double purchasedBaseQuantity = 0;  // 3 decimals
   double costVnd = 0;                // whole đồng
   bool operator==(const CostedLine&) const = default;
@@ -30,7 +32,6 @@ struct CostedLine {
 
 struct LineError {
   int index = 0;  // position of the line in the recipe
-  QString ingredientId;
   QString code;
   bool operator==(const LineError&) const = default;
 };

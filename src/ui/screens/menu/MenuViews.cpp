@@ -16,7 +16,7 @@ QList<RecipeView> recipeViews(const Project& project, const MenuAnalysis& analys
   views.reserve(project.recipes.size());
   for (const Recipe& recipe : project.recipes) {
     RecipeView view{recipe, std::nullopt, std::nullopt, lineIngredientNames(recipe, ingredients)};
-    if (const MenuAnalysisItem* first = analysis.firstItemOf(recipe.id)) view.item = first->item;
+    if (const MenuAnalysisItem* first = analysis.firstItemOf(recipe.id)) view.item = *first->item;
     if (const RecipeCost* cost = analysis.shownCost(recipe.id)) view.cost = *cost;
     views.append(std::move(view));
   }
