@@ -1,15 +1,20 @@
 // analyzeMenu against parseProject of the same ~8 MB synthetic document, in one run. The menu
 // analysis runs after every edit, so it should stay a small fraction of the document parse.
-// Prints the medians and their ratio after the usual benchmark table.
+// Prints the usual benchmark table, then the paired measurement: rounds of one parse next to
+// enough analyses to take as long, so a burst of load on a shared machine falls on both sides
+// of a round's ratio. The median of those ratios is the figure to quote.
 #include "domain/menu/MenuAnalysis.h"
 #include "domain/project/ProjectJson.h"
 #include "support/SyntheticProject.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace brelmora;
 
@@ -75,6 +80,41 @@ class MedianReporter : public benchmark::ConsoleReporter {
   }
 };
 
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+template <typename F>
+double millisecondsPerCall(int calls, F&& call) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < calls; ++i)
+    call();
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  return spent.count() / calls;
+}
+
+void pairedRounds(int rounds) {
+  const Project& p = project();
+  std::vector<double> parses;
+  std::vector<double> analyses;
+  std::vector<double> ratios;
+  for (int round = 0; round < rounds; ++round) {
+    const double parse =
+        millisecondsPerCall(1, [] { benchmark::DoNotOptimize(parseProject(document())); });
+    const double analyze =
+        millisecondsPerCall(20, [&p] { benchmark::DoNotOptimize(analyzeMenu(p)); });
+    parses.push_back(parse);
+    analyses.push_back(analyze);
+    ratios.push_back(analyze / parse);
+  }
+  std::printf(
+      "paired rounds %d: median parseProject %.3f ms, analyzeMenu %.3f ms, "
+      "median ratio %.2f%% (limit 5%%)\n",
+      rounds, median(parses), median(analyses), 100.0 * median(ratios));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,5 +135,6 @@ int main(int argc, char** argv) {
     std::printf("median parseProject %.3f ms, analyzeMenu %.3f ms, ratio %.2f%% (limit 5%%)\n",
                 parse->second, analyze->second, 100.0 * analyze->second / parse->second);
   }
+  pairedRounds(41);
   return 0;
 }
