@@ -1,10 +1,8 @@
 #include "cli/CheckCommand.h"
 
-#include "domain/JsonInput.h"
+#include "cli/CliInput.h"
 #include "domain/project/ProjectErrors.h"
 #include "domain/project/ProjectJson.h"
-
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -28,24 +26,8 @@ int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     return 2;
   }
 
-  const JsonInputLimits limits;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    err << "brelmora-cli: cannot read " << path << ": " << file.errorString() << '\n';
-    return 2;
-  }
-  if (file.size() > qint64(limits.maxBytes)) {
-    err << "brelmora-cli: " << path << " is larger than " << limits.maxBytes << " bytes\n";
-    return 2;
-  }
-  const QByteArray bytes = file.readAll();
-  QString jsonError;
-  const std::optional<Json> document = parseJsonText(
-      std::string_view(bytes.constData(), std::size_t(bytes.size())), &jsonError, limits);
-  if (!document) {
-    err << "brelmora-cli: " << path << " is not JSON: " << jsonError << '\n';
-    return 2;
-  }
+  const std::optional<Json> document = readJsonFile(path, err);
+  if (!document) return 2;
 
   try {
     const Project project = parseProject(*document);
@@ -57,9 +39,7 @@ int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     return 0;
   } catch (const ProjectValidationError& e) {
     out << e.message() << '\n';
-    for (const ValidationIssue& issue : e.issues()) {
-      out << issue.pathText() << '\t' << issue.code << '\t' << issue.message << '\n';
-    }
+    writeValidationIssues(out, e);
   } catch (const UnsupportedSchemaVersionError& e) {
     out << e.message() << '\n';
   }

@@ -1,6 +1,6 @@
 #include "cli/ProjectCommands.h"
 
-#include "domain/JsonInput.h"
+#include "cli/CliInput.h"
 #include "domain/SystemClock.h"
 #include "domain/project/Codes.h"
 #include "domain/project/ProjectErrors.h"
@@ -9,7 +9,6 @@
 #include "host/SqliteService.h"
 #include "storage/ProjectStore.h"
 
-#include <QFile>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -46,19 +45,8 @@ int runListCommand(const AppDataDir& dataDir, QTextStream& out, QTextStream& err
 
 int runAddCommand(const AppDataDir& dataDir, const QString& file, QTextStream& out,
                   QTextStream& err) {
-  QFile input(file);
-  if (!input.open(QIODevice::ReadOnly)) {
-    err << "brelmora-cli: cannot read " << file << ": " << input.errorString() << '\n';
-    return 2;
-  }
-  const QByteArray bytes = input.readAll();
-  QString parseError;
-  const std::optional<Json> document =
-      parseJsonText(std::string_view(bytes.constData(), bytes.size()), &parseError);
-  if (!document) {
-    err << "brelmora-cli: " << file << " is not JSON: " << parseError << '\n';
-    return 2;
-  }
+  const std::optional<Json> document = readJsonFile(file, err);
+  if (!document) return 2;
 
   auto db = openDatabase(dataDir);
   SystemClock clock;
@@ -69,9 +57,7 @@ int runAddCommand(const AppDataDir& dataDir, const QString& file, QTextStream& o
     return 0;
   } catch (const ProjectValidationError& e) {
     err << "brelmora-cli: " << e.message() << '\n';
-    for (const ValidationIssue& issue : e.issues()) {
-      err << issue.pathText() << '\t' << issue.code << '\t' << issue.message << '\n';
-    }
+    writeValidationIssues(err, e);
   } catch (const UnsupportedSchemaVersionError& e) {
     err << "brelmora-cli: " << e.message() << '\n';
   } catch (const StoreError& e) {

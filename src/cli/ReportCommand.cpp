@@ -1,7 +1,7 @@
 #include "cli/ReportCommand.h"
 
+#include "cli/CliInput.h"
 #include "cli/ProjectCommands.h"
-#include "domain/JsonInput.h"
 #include "domain/SystemClock.h"
 #include "domain/Time.h"
 #include "domain/dashboard/Dashboard.h"
@@ -12,7 +12,6 @@
 #include "domain/project/ProjectJson.h"
 #include "storage/ProjectStore.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -133,37 +132,22 @@ const QList<ReportSection>& reportSections() {
          return gatesJson(passedIncompleteGates(c.gates, c.project.lifecycleState));
        }},
       {"dashboard", dashboardJson},
-      {"menu", [](const ReportContext& c) { return menuAnalysisToJson(c.project, analyzeMenu(c.project)); }},
+      {"menu",
+       [](const ReportContext& c) {
+         return menuAnalysisToJson(c.project, analyzeMenu(c.project));
+       }},
   };
   return sections;
 }
 
 std::optional<Project> readProjectFile(const QString& path, QTextStream& err) {
-  const JsonInputLimits limits;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    err << "brelmora-cli: cannot read " << path << ": " << file.errorString() << '\n';
-    return std::nullopt;
-  }
-  if (file.size() > qint64(limits.maxBytes)) {
-    err << "brelmora-cli: " << path << " is larger than " << limits.maxBytes << " bytes\n";
-    return std::nullopt;
-  }
-  const QByteArray bytes = file.readAll();
-  QString jsonError;
-  const std::optional<Json> document = parseJsonText(
-      std::string_view(bytes.constData(), std::size_t(bytes.size())), &jsonError, limits);
-  if (!document) {
-    err << "brelmora-cli: " << path << " is not JSON: " << jsonError << '\n';
-    return std::nullopt;
-  }
+  const std::optional<Json> document = readJsonFile(path, err);
+  if (!document) return std::nullopt;
   try {
     return parseProject(*document);
   } catch (const ProjectValidationError& e) {
     err << "brelmora-cli: " << e.message() << '\n';
-    for (const ValidationIssue& issue : e.issues()) {
-      err << issue.pathText() << '\t' << issue.code << '\t' << issue.message << '\n';
-    }
+    writeValidationIssues(err, e);
   } catch (const UnsupportedSchemaVersionError& e) {
     err << "brelmora-cli: " << e.message() << '\n';
   }
