@@ -1,7 +1,10 @@
-// Arbitrary bytes -> JSON -> parseProject -> serialise -> parse again. Any exception other
-// than the two documented errors, any difference after the round trip, and any sanitizer
+// Arbitrary bytes -> JSON -> parseProject -> serialise -> parse again, and the menu analysis of
+// every project that parses. Any exception other than the two documented errors, any difference
+// after the round trip, a menu analysis that loses or misplaces a record, and any sanitizer
 // finding is a failure.
 #include "domain/JsonInput.h"
+#include "domain/menu/MenuAnalysis.h"
+#include "domain/menu/MenuJson.h"
 #include "domain/project/ProjectErrors.h"
 #include "domain/project/ProjectJson.h"
 
@@ -20,6 +23,34 @@ void check(bool condition, const char* what) {
   }
 }
 
+// Imported menus may name missing or duplicated ingredients and recipes; the analysis must still
+// cost every recipe and list every item, joined to the first recipe with its id.
+void checkMenuAnalysis(const Project& project) {
+  const MenuAnalysis analysis = analyzeMenu(project);
+  check(analysis.recipeCosts.size() == project.recipes.size(), "a recipe cost is missing");
+  check(analysis.items.size() == project.menuItems.size(), "a menu item is missing");
+  for (qsizetype i = 0; i < project.recipes.size(); ++i) {
+    const RecipeCost& cost = analysis.recipeCosts[i].second;
+    check(
+        cost.ok ? cost.lines.size() == project.recipes[i].lines.size() : !cost.lineErrors.isEmpty(),
+        "a recipe line is missing");
+    const RecipeCost* found = analysis.recipeCost(project.recipes[i].id);
+    check(found != nullptr, "a recipe id is not found");
+    qsizetype first = 0;
+    while (project.recipes[first].id != project.recipes[i].id)
+      ++first;
+    check(found == &analysis.recipeCosts[first].second, "an id finds another recipe");
+  }
+  for (qsizetype i = 0; i < analysis.items.size(); ++i) {
+    const MenuAnalysisItem& entry = analysis.items[i];
+    check(entry.item == &project.menuItems[i], "items are out of order");
+    const RecipeCost* named = analysis.recipeCost(entry.item->recipeId);
+    check((entry.recipe != nullptr) == (named != nullptr) && entry.cost.has_value() == !!named,
+          "an item's recipe is joined wrongly");
+  }
+  menuAnalysisToJson(project, analysis).dump();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   limits.maxBytes = std::size_t(1) << 20;
   const std::optional<Json> document =
       parseJsonText(std::string_view(reinterpret_cast<const char*>(data), size), nullptr, limits);
-  if (!document)
-    return 0;
+  if (!document) return 0;
 
   try {
     normalizeProject(*document);
@@ -42,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(again == project, "parsed again differs");
     check(serializeProject(again) == text, "serialised again differs");
     check(projectToJson(project).dump() == text, "JSON value and text differ");
+    checkMenuAnalysis(project);
   } catch (const ProjectValidationError&) {
   } catch (const UnsupportedSchemaVersionError&) {
   }
