@@ -26,7 +26,7 @@ class IdIndex {
   // reads an id's text only when the hash part matches.
   struct Slot {
     quint32 hash = 0;
-    qint32 entry = -1;  // -1: empty
+    qint32 entry = -1;  // -1: empty; a document's size limit keeps ids far below 2^31
   };
   struct Entry {
     QStringView id;
