@@ -1,6 +1,11 @@
 #pragma once
 
+#include "ui/kit/KeyedList.h"
+
 #include <QPushButton>
+
+#include <algorithm>
+#include <span>
 
 namespace brelmora {
 
@@ -28,5 +33,13 @@ class ShowMoreButton : public QPushButton {
   qsizetype limit_;
   qsizetype total_ = 0;
 };
+
+// Shows in `list` the records up to the button's limit, and tells the button how many there are.
+template <typename Record, typename Row>
+void showPage(KeyedList<Record, Row>& list, const QList<Record>& records, ShowMoreButton& more) {
+  const qsizetype shown = std::min(records.size(), more.limit());
+  list.reconcile(std::span<const Record>(records.constData(), size_t(shown)));
+  more.setTotal(records.size());
+}
 
 }  // namespace brelmora

@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace brelmora {
@@ -81,9 +79,7 @@ void DishesSection::showMenu(const Project& project, const MenuAnalysis& analysi
 }
 
 void DishesSection::showCards() {
-  cards_->reconcile(QList<RecipeView>(views_.cbegin(),
-                                      views_.cbegin() + std::min(views_.size(), more_->limit())));
-  more_->setTotal(views_.size());
+  showPage(*cards_, views_, *more_);
 }
 
 void DishesSection::addDishFromForm() {

@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace brelmora {
@@ -113,9 +111,7 @@ void IngredientLibrary::showLibrary(const Project& project) {
 }
 
 void IngredientLibrary::showCards() {
-  cards_->reconcile(QList<IngredientView>(
-      views_.cbegin(), views_.cbegin() + std::min(views_.size(), more_->limit())));
-  more_->setTotal(views_.size());
+  showPage(*cards_, views_, *more_);
 }
 
 void IngredientLibrary::remove(const QString& id) {
