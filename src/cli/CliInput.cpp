@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <string_view>
 
 namespace brelmora {
@@ -15,11 +16,25 @@ std::optional<Json> readJsonFile(const QString& path, QTextStream& err) {
     err << "brelmora-cli: cannot read " << path << ": " << file.errorString() << '\n';
     return std::nullopt;
   }
-  if (file.size() > qint64(limits.maxBytes)) {
+  // The size a file reports proves nothing (devices and pipes report none), so the limit
+  // applies to the bytes actually read: one past it is enough to refuse.
+  const qint64 cap = qint64(limits.maxBytes) + 1;
+  QByteArray bytes;
+  if (file.size() > 0) bytes.reserve(qsizetype(std::min(file.size(), cap)));
+  QByteArray chunk(qsizetype(1) << 16, Qt::Uninitialized);
+  while (bytes.size() < cap) {
+    const qint64 got = file.read(chunk.data(), std::min(qint64(chunk.size()), cap - bytes.size()));
+    if (got < 0) {
+      err << "brelmora-cli: cannot read " << path << ": " << file.errorString() << '\n';
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(chunk.constData(), qsizetype(got));
+  }
+  if (bytes.size() > qsizetype(limits.maxBytes)) {
     err << "brelmora-cli: " << path << " is larger than " << limits.maxBytes << " bytes\n";
     return std::nullopt;
   }
-  const QByteArray bytes = file.readAll();
   QString jsonError;
   std::optional<Json> document = parseJsonText(
       std::string_view(bytes.constData(), std::size_t(bytes.size())), &jsonError, limits);

@@ -10,8 +10,9 @@
 
 namespace brelmora {
 
-// A JSON file given on the command line, read within the input limits. On failure, says why on
-// err ("cannot read", "is larger than", "is not JSON") and returns nullopt.
+// A JSON file given on the command line, read within the input limits (never more bytes than
+// the limit allows, whatever the file claims). On failure, says why on err ("cannot read",
+// "is larger than", "is not JSON") and returns nullopt.
 std::optional<Json> readJsonFile(const QString& path, QTextStream& err);
 
 // One line per validation issue: path, code and message, tab-separated.

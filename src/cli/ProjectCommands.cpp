@@ -9,11 +9,18 @@
 #include "host/SqliteService.h"
 #include "storage/ProjectStore.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
 namespace brelmora {
+
+bool databaseExists(const AppDataDir& dataDir) {
+  const QString file = QString::fromLatin1(kDatabaseConnection).section(u':', 1);
+  return QFileInfo(QDir(dataDir.path()).filePath(file)).isFile();
+}
 
 std::shared_ptr<SqlConnection> openDatabase(const AppDataDir& dataDir) {
   auto service = std::make_shared<SqliteService>(dataDir);
@@ -40,7 +47,8 @@ int runListCommand(const AppDataDir& dataDir, QTextStream& out, QTextStream& err
     }
     err << "brelmora-cli: " << e.message() << ": " << cause << '\n';
   }
-  return 0;
+  // A script must not take a partial list for the whole one.
+  return unreadable.isEmpty() ? 0 : 1;
 }
 
 int runAddCommand(const AppDataDir& dataDir, const QString& file, QTextStream& out,

@@ -200,14 +200,18 @@ int runReportCommand(const AppDataDir& dataDir, const QStringList& args, QTextSt
     }
   }
 
+  // A name that looks like a file or names any existing path is read as a file, so that a
+  // mistyped file name is reported as such rather than looked up as a project id.
   std::optional<Project> project;
-  if (QFileInfo(source).isFile()) {
+  if (source.endsWith(u".json"_s, Qt::CaseInsensitive) || QFileInfo::exists(source)) {
     project = readProjectFile(source, err);
   } else {
-    auto db = openDatabase(dataDir);
-    SystemClock clock;
-    const ProjectStore store(*db, clock);
-    project = store.get(source);
+    if (databaseExists(dataDir)) {
+      auto db = openDatabase(dataDir);
+      SystemClock clock;
+      const ProjectStore store(*db, clock);
+      project = store.get(source);
+    }
     if (!project) err << "brelmora-cli: no project file or stored project " << source << '\n';
   }
   if (!project) return 1;

@@ -61,13 +61,20 @@ int runInit(const AppDataDir& dataDir) {
   return 0;
 }
 
-}  // namespace
+// Output goes to a buffer; a full disk or a closed pipe shows only when it is flushed, and the
+// run must not then report success.
+int flushOutput(int exitCode) {
+  out().flush();
+  const bool failed =
+      out().status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+  if (!failed) return exitCode;
+  err() << "brelmora-cli: cannot write the output\n";
+  err().flush();
+  return exitCode != 0 ? exitCode : 1;
+}
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationId));
-
-  QStringList args = QCoreApplication::arguments().mid(1);
+int run(const QStringList& arguments) {
+  QStringList args = arguments;
   QString dataDirPath;
   while (!args.isEmpty() && args.first().startsWith(u"--data-dir"_s)) {
     const QString option = args.takeFirst();
@@ -113,4 +120,12 @@ int main(int argc, char** argv) {
   err() << "brelmora-cli: unknown command or arguments: " << command << '\n';
   printUsage(err());
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationId));
+  return flushOutput(run(QCoreApplication::arguments().mid(1)));
 }

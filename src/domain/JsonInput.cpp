@@ -1,15 +1,20 @@
 #include "domain/JsonInput.h"
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace brelmora {
 
 namespace {
 
-// Deepest nesting of arrays and objects outside strings.
-int nestingDepth(std::string_view text, int stopAt) {
-  int depth = 0;
-  int deepest = 0;
+enum class ShapeProblem { None, TooDeep, TooManyMembers };
+
+// Walks the text outside strings once: nesting of arrays and objects, and members of each open
+// object (one per ':'). Stops at the first limit passed.
+ShapeProblem checkShape(std::string_view text, const JsonInputLimits& limits) {
+  std::vector<int> members;  // of each open container, innermost last
+  members.reserve(64);
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -22,13 +27,15 @@ int nestingDepth(std::string_view text, int stopAt) {
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-      if (deepest > stopAt) return deepest;
+      if (int(members.size()) >= limits.maxDepth) return ShapeProblem::TooDeep;
+      members.push_back(0);
     } else if (c == ']' || c == '}') {
-      --depth;
+      if (!members.empty()) members.pop_back();
+    } else if (c == ':' && !members.empty()) {
+      if (++members.back() > limits.maxObjectMembers) return ShapeProblem::TooManyMembers;
     }
   }
-  return deepest;
+  return ShapeProblem::None;
 }
 
 }  // namespace
@@ -42,8 +49,13 @@ std::optional<Json> parseJsonText(std::string_view text, QString* error,
   if (text.size() > limits.maxBytes) {
     return refuse(u"the file is larger than %1 bytes"_s.arg(limits.maxBytes));
   }
-  if (nestingDepth(text, limits.maxDepth) > limits.maxDepth) {
-    return refuse(u"JSON nested deeper than %1 levels"_s.arg(limits.maxDepth));
+  switch (checkShape(text, limits)) {
+    case ShapeProblem::TooDeep:
+      return refuse(u"JSON nested deeper than %1 levels"_s.arg(limits.maxDepth));
+    case ShapeProblem::TooManyMembers:
+      return refuse(u"a JSON object has more than %1 members"_s.arg(limits.maxObjectMembers));
+    case ShapeProblem::None:
+      break;
   }
   try {
     return Json::parse(text);

@@ -9,12 +9,21 @@
 
 namespace brelmora {
 
-// Limits for JSON text from outside (files given to the command line, fuzzing). A project
-// document nests about eight levels deep; far deeper input is refused before parsing so that
-// no recursive step of the JSON library can exhaust the stack.
+// The largest JSON text read or stored as one project: eight times the largest realistic
+// project. The store refuses to write a document it could not read back.
+inline constexpr std::size_t kMaxJsonInputBytes = std::size_t(64) << 20;
+
+// Limits for JSON text from outside (files given to the command line, stored rows, fuzzing).
+// Input past them is refused by a scan before parsing:
+// - a project document nests about eight levels deep; far deeper input could exhaust the stack
+//   in a recursive step of the JSON library;
+// - its objects have a few dozen members (the checklist one per gate item); an ordered object
+//   inserts a member by scanning the ones before it, so a huge object would parse in quadratic
+//   time.
 struct JsonInputLimits {
-  std::size_t maxBytes = std::size_t(64) << 20;  // eight times the largest realistic project
+  std::size_t maxBytes = kMaxJsonInputBytes;
   int maxDepth = 512;
+  int maxObjectMembers = 10000;
 };
 
 // Parses JSON text. On failure returns nothing and sets error to a one-line explanation.

@@ -49,7 +49,14 @@ QString readHeaderText(const HostRequest& request, const QByteArray& name) {
     if (byte != '\t' && (byte < 32 || byte > 126)) throw badRequest(u"Thiếu thông tin yêu cầu."_s);
   }
   const QByteArray decoded = percentDecode(*raw);
-  QStringDecoder toUtf16(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  // A control character is refused encoded as it is refused raw.
+  for (const char c : decoded) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte != '\t' && (byte < 32 || byte == 127)) throw badRequest(u"Thiếu thông tin yêu cầu."_s);
+  }
+  // The text comes back exactly, a leading byte-order mark included.
+  QStringDecoder toUtf16(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   QString text = toUtf16.decode(decoded);
   if (toUtf16.hasError()) throw badRequest(u"Thông tin yêu cầu không hợp lệ."_s);
   return text;

@@ -104,9 +104,14 @@ QFuture<Project> ProjectProvider::createProject(const Project& document) {
 
 QFuture<std::shared_ptr<const Project>> ProjectProvider::updateProject(Edit edit) {
   using Saved = std::shared_ptr<const Project>;
+  // The edit belongs to the project on screen now; a selection queued before it may have moved
+  // the queue to another project by the time it runs.
+  std::optional<QString> shownId;
+  if (project_) shownId = project_->id;
   return enqueue<Saved>(
-      [this, edit = std::move(edit)] {
-        if (!queueCurrent_) throw NoCurrentProjectError();
+      [this, edit = std::move(edit), shownId = std::move(shownId)] {
+        if (!queueCurrent_ || !shownId) throw NoCurrentProjectError();
+        if (queueCurrent_->id != *shownId) throw ProjectSwitchedError(*shownId);
         auto saved = std::make_shared<const Project>(store_->save(edit(*queueCurrent_)));
         queueCurrent_ = saved;
         return saved;

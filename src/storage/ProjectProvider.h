@@ -59,7 +59,8 @@ class ProjectProvider : public QObject {
   QFuture<Project> createProject(const Json& document);
   QFuture<Project> createProject(const Project& document);
   // Saves edit(current) and answers the saved document. A failure leaves the current document
-  // unchanged and does not stop later saves.
+  // unchanged and does not stop later saves. The edit is bound to the project shown when it is
+  // made: it fails with ProjectSwitchedError when another project became current before it ran.
   QFuture<std::shared_ptr<const Project>> updateProject(Edit edit);
   // Loads again and makes `id` current (or the most recently updated project when `id` is not
   // in the list).

@@ -48,8 +48,8 @@ std::optional<Project> ProjectStore::get(const QString& id) const {
 
 Project ProjectStore::create(const Json& document) {
   Project parsed = parseProject(document);
-  if (exists(parsed.id)) throw ProjectAlreadyExistsError(parsed.id);
-  upsert(parsed);
+  // One statement: a row that appears between a check and the write is never overwritten.
+  if (writeRow(parsed, OnExisting::Keep) == 0) throw ProjectAlreadyExistsError(parsed.id);
   return parsed;
 }
 
@@ -62,7 +62,7 @@ Project ProjectStore::save(const Project& document) {
   stamped["updatedAt"] = now().toStdString();
   Project parsed = parseProject(stamped);
   if (!exists(parsed.id)) throw ProjectNotFoundError(parsed.id);
-  upsert(parsed);
+  writeRow(parsed, OnExisting::Replace);
   return parsed;
 }
 
@@ -92,16 +92,23 @@ bool ProjectStore::exists(const QString& id) const {
   return !db_.select(u"SELECT 1 AS found FROM projects WHERE id = $1"_s, {id}).isEmpty();
 }
 
-void ProjectStore::upsert(const Project& project) {
-  db_.execute(
+qint64 ProjectStore::writeRow(const Project& project, OnExisting onExisting) {
+  const std::string data = serializeProject(project);
+  // Reads refuse larger text, so writing it would turn the project into a corrupt record.
+  if (data.size() > kMaxJsonInputBytes) throw ProjectTooLargeError(project.id, data.size());
+  const QString onConflict =
+      onExisting == OnExisting::Keep
+          ? u"ON CONFLICT (id) DO NOTHING"_s
+          : u"ON CONFLICT (id) DO UPDATE SET name = excluded.name, journey = excluded.journey, "
+            "lifecycle_state = excluded.lifecycle_state, "
+            "schema_version = excluded.schema_version, updated_at = excluded.updated_at, "
+            "data = excluded.data"_s;
+  return db_.execute(
       u"INSERT INTO projects (id, name, journey, lifecycle_state, schema_version, "
-      "updated_at, data) VALUES ($1, $2, $3, $4, $5, $6, $7) "
-      "ON CONFLICT (id) DO UPDATE SET name = excluded.name, journey = excluded.journey, "
-      "lifecycle_state = excluded.lifecycle_state, "
-      "schema_version = excluded.schema_version, updated_at = excluded.updated_at, "
-      "data = excluded.data"_s,
+      "updated_at, data) VALUES ($1, $2, $3, $4, $5, $6, $7) "_s +
+          onConflict,
       {project.id, project.name, project.journey, project.lifecycleState, project.schemaVersion,
-       project.updatedAt, QString::fromStdString(serializeProject(project))});
+       project.updatedAt, QString::fromStdString(data)});
 }
 
 QString ProjectStore::now() const {

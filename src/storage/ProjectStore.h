@@ -43,10 +43,12 @@ class ProjectStore {
   QList<ProjectSummary> list(QList<StorageError>* unreadable = nullptr) const;
   // Null when there is no such row; throws StorageError CORRUPT_RECORD for an unreadable one.
   std::optional<Project> get(const QString& id) const;
-  // Validates and inserts; throws the validation errors or ProjectAlreadyExistsError.
+  // Validates and inserts; throws the validation errors, ProjectAlreadyExistsError or
+  // ProjectTooLargeError.
   Project create(const Json& document);
   Project create(const Project& document);
-  // Stamps updatedAt, validates and writes; throws the validation errors or ProjectNotFoundError.
+  // Stamps updatedAt, validates and writes; throws the validation errors, ProjectNotFoundError or
+  // ProjectTooLargeError.
   Project save(const Project& document);
   void recordBackup(const QString& projectId, const QString& exportedProjectUpdatedAt);
   BackupStatus getBackupStatus(const QString& projectId) const;
@@ -55,8 +57,12 @@ class ProjectStore {
   static Project parseRow(const QString& id, const QString& data);
 
  private:
+  enum class OnExisting { Keep, Replace };
+
   bool exists(const QString& id) const;
-  void upsert(const Project& project);
+  // Inserts the row, or on an existing id keeps or replaces it; answers the rows written.
+  // Throws ProjectTooLargeError for a document too large to be read back.
+  qint64 writeRow(const Project& project, OnExisting onExisting);
   QString now() const;
 
   SqlConnection& db_;

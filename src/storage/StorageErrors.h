@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -68,6 +69,23 @@ class StorageError : public StoreError {
 class NoCurrentProjectError : public StoreError {
  public:
   NoCurrentProjectError() : StoreError(QStringLiteral("No current project")) {}
+};
+
+// An edit made on one project reached the save queue after another project became current; it
+// is refused so that it never lands in the wrong project.
+class ProjectSwitchedError : public StoreError {
+ public:
+  explicit ProjectSwitchedError(const QString& projectId)
+      : StoreError(QStringLiteral("Project %1 is no longer current").arg(projectId)) {}
+};
+
+// A document too large to be read back was refused before it was written.
+class ProjectTooLargeError : public StoreError {
+ public:
+  ProjectTooLargeError(const QString& projectId, std::size_t bytes)
+      : StoreError(QStringLiteral("Project %1 is %2 bytes of JSON, more than can be read back")
+                       .arg(projectId)
+                       .arg(bytes)) {}
 };
 
 }  // namespace brelmora

@@ -17,10 +17,10 @@ namespace brelmora {
 HostServices::HostServices(AppDataDir dataDir)
     : dataDir_(std::move(dataDir)),
       database_(std::make_shared<SqliteService>(dataDir_)),
-      commands_(std::make_unique<CommandChannel>()),
       fileDialogs_(std::make_unique<QtFileDialogService>()),
       messages_(std::make_unique<QtMessageService>()),
-      opener_(std::make_unique<QtOpenerService>()) {
+      opener_(std::make_unique<QtOpenerService>()),
+      commands_(std::make_unique<CommandChannel>()) {
   database_->registerMigrations(QString::fromLatin1(kDatabaseConnection), migrationList());
   // A folder given on the command line keeps its preferences beside its data, so tests and a
   // second data folder never touch the user's own preferences.

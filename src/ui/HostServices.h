@@ -40,11 +40,12 @@ class HostServices {
  private:
   AppDataDir dataDir_;
   std::shared_ptr<SqliteService> database_;
-  std::unique_ptr<CommandChannel> commands_;
   std::unique_ptr<QtFileDialogService> fileDialogs_;
   std::unique_ptr<QtMessageService> messages_;
   std::unique_ptr<OpenerService> opener_;
   std::unique_ptr<Preferences> preferences_;
+  // Declared last so that it is destroyed first: its commands use the services above.
+  std::unique_ptr<CommandChannel> commands_;
 };
 
 }  // namespace brelmora

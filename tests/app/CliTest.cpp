@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,17 +103,60 @@ TEST(Cli, AddsProjectsAndListsThemNewestFirst) {
   EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"list"_s}).out.count('\n'), 2);
 }
 
-TEST(Cli, ListReportsUnreadableRowsWithoutFailing) {
+TEST(Cli, ListPrintsTheReadableRowsAndFailsWhenSomeAreUnreadable) {
   QTemporaryDir temp;
   const QString dataDir = temp.filePath(u"d"_s);
-  ASSERT_EQ(runCli({u"--data-dir"_s, dataDir, u"init"_s}).exitCode, 0);
+  const QString good = writeFile(
+      temp, u"a.json"_s, projectJson("p-a", "Quán Phố Cổ", "IDEA", "2026-03-01T00:00:00.000Z"));
+  ASSERT_EQ(runCli({u"--data-dir"_s, dataDir, u"add"_s, good}).exitCode, 0);
   brelmora::SqliteConnection(QDir(dataDir).filePath(u"brelmora.db"_s))
       .execute(u"INSERT INTO projects VALUES ('bad','x','NO_SHOP_YET','IDEA',1,'t','{oops')"_s);
 
   const ProcessRun listed = runCli({u"--data-dir"_s, dataDir, u"list"_s});
-  EXPECT_EQ(listed.exitCode, 0);
-  EXPECT_TRUE(listed.out.isEmpty());
+  EXPECT_EQ(listed.exitCode, 1);
+  EXPECT_TRUE(listed.out.startsWith("p-a\t")) << listed.out.constData();
+  EXPECT_EQ(listed.out.count('\n'), 1);
   EXPECT_TRUE(listed.err.contains("Stored project bad is unreadable")) << listed.err.constData();
+}
+
+TEST(Cli, InputIsReadWithinItsLimitAndReadErrorsAreNamed) {
+  QTemporaryDir temp;
+  const struct {
+    const char* what;
+    QString command;
+    QByteArray error;
+  } cases[] = {
+      // Devices and pipes report no size; what is read counts.
+      {"an endless device", u"exec \"$0\" check /dev/zero"_s, "is larger than 67108864 bytes"},
+      {"an endless pipe", u"yes | \"$0\" check /dev/stdin"_s, "is larger than 67108864 bytes"},
+      {"a folder", u"exec \"$0\" check \"$1\""_s, "cannot read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QProcess p;
+    p.start(u"/bin/sh"_s, {u"-c"_s, c.command, QString::fromUtf8(BRELMORA_CLI_PATH), temp.path()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(err.contains(c.error)) << err.constData();
+    EXPECT_FALSE(err.contains("is not JSON")) << err.constData();
+  }
+}
+
+TEST(Cli, AFailedWriteOfTheOutputIsAFailure) {
+  QTemporaryDir temp;
+  const QString file = writeFile(
+      temp, u"a.json"_s, projectJson("p-a", "Quán Phố Cổ", "IDEA", "2026-03-01T00:00:00.000Z"));
+  for (const QStringList& args : {QStringList{u"check"_s, u"--normalized"_s, file},
+                                  QStringList{u"check"_s, file}, QStringList{u"--version"_s}}) {
+    SCOPED_TRACE(args.join(u' ').toStdString());
+    QProcess p;
+    p.setStandardOutputFile(u"/dev/full"_s);
+    p.start(QString::fromUtf8(BRELMORA_CLI_PATH), args);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAllStandardError().contains("cannot write the output"));
+  }
 }
 
 TEST(Cli, ReportsFailuresAndBadArguments) {
@@ -225,6 +269,25 @@ TEST(Cli, ReportEvaluatesGatesAndDashboardOfAFileOrAStoredProject) {
   const QString blank =
       writeFile(temp, u"blank.json"_s, projectJson("p-c", " ", "IDEA", "2026-03-01T00:00:00Z"));
   EXPECT_EQ(runCli({u"report"_s, blank, u"--json"_s}).exitCode, 1);
+
+  // A mistyped file name is reported as a file that cannot be read, and looking up an id in a
+  // data folder without a database creates nothing.
+  const QString fresh = temp.filePath(u"fresh"_s);
+  const ProcessRun typo =
+      runCli({u"--data-dir"_s, fresh, u"report"_s, temp.filePath(u"r2.json"_s), u"--json"_s});
+  EXPECT_EQ(typo.exitCode, 1);
+  EXPECT_TRUE(typo.err.contains("cannot read")) << typo.err.constData();
+  const ProcessRun unknownId = runCli({u"--data-dir"_s, fresh, u"report"_s, u"p-r"_s, u"--json"_s});
+  EXPECT_EQ(unknownId.exitCode, 1);
+  EXPECT_TRUE(unknownId.err.contains("no project file or stored project p-r"))
+      << unknownId.err.constData();
+  EXPECT_FALSE(QFileInfo::exists(fresh));
+  // An existing path is a file even without the .json ending.
+  const QString plain = writeFile(temp, u"plain"_s, document);
+  EXPECT_EQ(
+      runCli({u"--data-dir"_s, fresh, u"report"_s, plain, u"--json"_s, u"--today=2026-10-09"_s})
+          .out,
+      fromFile.out);
 }
 
 }  // namespace

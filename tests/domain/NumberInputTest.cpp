@@ -14,6 +14,8 @@ namespace brelmora {
 namespace {
 
 const QString kNotANumber = u"Chỉ nhập số không âm, ví dụ 25.000.000"_s;
+// A signed field must not ask for non-negative numbers.
+const QString kNotASignedNumber = u"Chỉ nhập số, ví dụ -10 hoặc 25"_s;
 const QString kBadFormat = u"Số chưa đúng định dạng"_s;
 
 struct Null {};
@@ -103,10 +105,11 @@ TEST(NumberInputTest, SignedModeTakesOneLeadingMinus) {
           {u"-1,500"_s, -1500.0, -1500.0},
           {u"15"_s, 15.0, 15.0},
           {u""_s, Null{}, Null{}},
-          {u"-"_s, kNotANumber, kNotANumber},
-          {u"--5"_s, kNotANumber, kNotANumber},
-          {u"5-"_s, kNotANumber, kNotANumber},
-          {u"-.5"_s, kNotANumber, kNotANumber},
+          {u"-"_s, kNotASignedNumber, kNotASignedNumber},
+          {u"--5"_s, kNotASignedNumber, kNotASignedNumber},
+          {u"5-"_s, kNotASignedNumber, kNotASignedNumber},
+          {u"-.5"_s, kNotASignedNumber, kNotASignedNumber},
+          {u"-năm"_s, kNotASignedNumber, kNotASignedNumber},
           {u"-1.2345"_s, kBadFormat, kBadFormat},
       },
       true);

@@ -43,6 +43,10 @@ TEST(ReadHeaderText, DecodesPercentEncodedUtf8) {
             u"Hợp đồng"_s);
   // Names are matched case-insensitively.
   EXPECT_EQ(readHeaderText(withHeader("X-Project", "abc"), "x-project"), u"abc"_s);
+  // Text comes back exactly, a leading byte-order mark (U+FEFF) included.
+  for (const QString& text : {u"\uFEFFbáo giá.pdf"_s, u"\uFEFF"_s, u"a\uFEFF\tb"_s}) {
+    EXPECT_EQ(readHeaderText(withHeader("x-name", encodeHeaderText(text)), "x-name"), text);
+  }
 }
 
 TEST(ReadHeaderText, KeepsEverythingThatIsNotAnEscape) {
@@ -64,6 +68,11 @@ TEST(ReadHeaderText, RejectsMissingNonAsciiAndInvalidUtf8) {
   EXPECT_EQ(headerError(withHeader("x-path", "a\nb"), "x-path"), kMissing);
   EXPECT_EQ(headerError(withHeader("x-path", QByteArray("a\0b", 3)), "x-path"), kMissing);
   EXPECT_EQ(headerError(withHeader("x-path", "a\x7f"), "x-path"), kMissing);
+  // Control characters are refused encoded as they are raw; a tab is allowed both ways.
+  for (const QByteArray encoded : {"a%0Ab", "%00", "%0d%0a", "a%7F", "%1F"}) {
+    EXPECT_EQ(headerError(withHeader("x-path", encoded), "x-path"), kMissing) << encoded.data();
+  }
+  EXPECT_EQ(readHeaderText(withHeader("x-path", "a%09b"), "x-path"), u"a\tb"_s);
   EXPECT_EQ(headerError(withHeader("x-path", "%FF"), "x-path"), kInvalid);
   EXPECT_EQ(headerError(withHeader("x-path", "%C3"), "x-path"), kInvalid);        // cut short
   EXPECT_EQ(headerError(withHeader("x-path", "%C0%AF"), "x-path"), kInvalid);     // overlong

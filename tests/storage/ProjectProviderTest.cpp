@@ -155,6 +155,39 @@ TEST_F(ProjectProviderTest, EditingWithoutAProjectFails) {
   EXPECT_THROW(std::rethrow_exception(failureOf(save)), NoCurrentProjectError);
 }
 
+TEST_F(ProjectProviderTest, AnEditQueuedBehindASelectionNeverLandsInTheOtherProject) {
+  seedTwo();
+  auto provider = startProvider();
+  ASSERT_EQ(provider->project()->id, u"new"_s);
+  const QString oldUpdatedAt = store_->get(u"old"_s)->updatedAt;
+
+  // "Mở dự án này" for the other project, then a rename typed on the page that still shows
+  // "new" before the selection has published.
+  provider->selectProject(u"old"_s);
+  auto rename = provider->updateProject([](const Project& p) {
+    Project next = p;
+    next.name = u"Tên mới"_s;
+    return next;
+  });
+  provider->waitForIdle();
+
+  EXPECT_THROW(std::rethrow_exception(failureOf(rename)), ProjectSwitchedError);
+  EXPECT_EQ(provider->project()->id, u"old"_s);
+  EXPECT_EQ(store_->get(u"old"_s)->name, u"Quán cũ"_s);
+  EXPECT_EQ(store_->get(u"old"_s)->updatedAt, oldUpdatedAt);
+  EXPECT_EQ(store_->get(u"new"_s)->name, u"Quán mới"_s);
+
+  // Made after the selection published, the same edit lands in the project now shown.
+  auto again = provider->updateProject([](const Project& p) {
+    Project next = p;
+    next.name = u"Tên mới"_s;
+    return next;
+  });
+  provider->waitForIdle();
+  EXPECT_FALSE(failureOf(again));
+  EXPECT_EQ(store_->get(u"old"_s)->name, u"Tên mới"_s);
+}
+
 TEST_F(ProjectProviderTest, CreatingMakesTheNewProjectCurrentAndRemembered) {
   seedTwo();
   auto provider = startProvider();

@@ -1,3 +1,4 @@
+#include "domain/JsonInput.h"
 #include "domain/project/ProjectErrors.h"
 #include "domain/project/ProjectJson.h"
 #include "storage/StorageFixture.h"
@@ -9,6 +10,32 @@ using namespace brelmora;
 namespace {
 
 class ProjectStoreTest : public StorageFixture {};
+
+// Another writer that inserts `racer` just before the next write statement runs, as a second
+// process writing the same database might.
+class RacingConnection : public SqlConnection {
+ public:
+  RacingConnection(SqlConnection& real, Json racer) : real_(real), racer_(std::move(racer)) {}
+
+  qint64 execute(const QString& sql, const QVariantList& values) override {
+    if (armed_) {
+      armed_ = false;
+      ProjectStore(real_, clock_).create(racer_);
+    }
+    return real_.execute(sql, values);
+  }
+  DbRows select(const QString& sql, const QVariantList& values) override {
+    return real_.select(sql, values);
+  }
+  void arm() { armed_ = true; }
+
+ private:
+  SqlConnection& real_;
+  Json racer_;
+  FixedClock clock_{
+      QDateTime::fromString(QStringLiteral("2026-01-01T00:00:00.000Z"), Qt::ISODateWithMs)};
+  bool armed_ = false;
+};
 
 TEST_F(ProjectStoreTest, CreatesListsAndReadsBackProjects) {
   EXPECT_TRUE(store_->list().isEmpty());
@@ -58,6 +85,39 @@ TEST_F(ProjectStoreTest, RefusesDuplicatesAndInvalidDocumentsWithoutWriting) {
   const DbRows rows = db_->select(u"SELECT id, data FROM projects"_s);
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0][u"data"_s].toString(), before);
+}
+
+TEST_F(ProjectStoreTest, CreatingNeverOverwritesARowWrittenMeanwhile) {
+  RacingConnection racing(*db_, document(u"p1"_s, u"Quán của tiến trình khác"_s));
+  ProjectStore store(racing, clock_);
+  racing.arm();
+  EXPECT_THROW(store.create(document(u"p1"_s, u"Quán mới"_s)), ProjectAlreadyExistsError);
+  EXPECT_EQ(store_->get(u"p1"_s)->name, u"Quán của tiến trình khác"_s);
+}
+
+TEST_F(ProjectStoreTest, ADocumentTooLargeToReadBackIsRefusedBeforeWriting) {
+  const Project small = store_->create(document(u"p1"_s, u"Quán A"_s));
+  // Two notes of 5,000 three-byte characters per item: just over the readable size.
+  Project large = small;
+  const QString note(5000, QChar(0x1ED3));  // "ồ"
+  const int items = int(kMaxJsonInputBytes / (2 * 3 * 5000)) + 10;
+  large.equipment.reserve(items);
+  for (int i = 0; i < items; ++i) {
+    Equipment e;
+    e.id = u"e%1"_s.arg(i);
+    e.name = u"Máy"_s;
+    e.maintenanceNotes = note;
+    e.notes = note;
+    large.equipment.append(std::move(e));
+  }
+  EXPECT_THROW(store_->save(large), ProjectTooLargeError);
+  large.id = u"p2"_s;
+  EXPECT_THROW(store_->create(large), ProjectTooLargeError);
+
+  // What is stored stays readable and unchanged.
+  EXPECT_EQ(store_->get(u"p1"_s), small);
+  EXPECT_FALSE(store_->get(u"p2"_s).has_value());
+  EXPECT_EQ(store_->list().size(), 1);
 }
 
 TEST_F(ProjectStoreTest, SaveStampsUpdatedAtInUtcWithMilliseconds) {

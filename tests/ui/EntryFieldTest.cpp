@@ -99,6 +99,7 @@ TEST(NumberField, RejectsBadTextWithItsMessageAndCommitsNothing) {
       {{.label = u"Vốn"_s, .minimum = 1000}, u"999"_s, u"Nhập số từ 1.000 trở lên."_s},
       {{.label = u"Vốn"_s}, u"-5"_s, u"Chỉ nhập số không âm, ví dụ 25.000.000"_s},
       {{.label = u"Vốn"_s}, u"năm"_s, u"Chỉ nhập số không âm, ví dụ 25.000.000"_s},
+      {{.label = u"Thay đổi"_s, .minimum = -100}, u"âm năm"_s, u"Chỉ nhập số, ví dụ -10 hoặc 25"_s},
       {{.label = u"Ly"_s, .decimal = true, .integer = true}, u"2,5"_s, u"Nhập số nguyên."_s},
       {{.label = u"Tỷ lệ"_s, .decimal = true}, u"1.2345"_s, u"Số chưa đúng định dạng"_s},
   };
@@ -125,8 +126,20 @@ TEST(NumberField, RejectsBadTextWithItsMessageAndCommitsNothing) {
     EXPECT_EQ(form.field->text(), c.typed);  // the user's text stays to be corrected
     EXPECT_EQ(form.field->committedValue(), 7.0);
 
-    // A new value from outside replaces the text and clears the error.
+    // A new value from outside is known to the field but leaves the text being corrected.
     form.field->setValue(8);
+    EXPECT_EQ(form.field->value(), 8.0);
+    EXPECT_EQ(form.field->text(), c.typed);
+    EXPECT_EQ(form.field->errorText(), c.error);
+
+    // Once the text shows the committed value again, a new value replaces it and clears the
+    // error.
+    form.field->lineEdit()->selectAll();
+    typeText(form.field->lineEdit(), u"8"_s);
+    QTest::keyClick(form.field->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(commits, 0);
+    form.field->setValue(9);
+    EXPECT_EQ(form.field->text(), u"9"_s);
     EXPECT_EQ(form.field->errorText(), QString());
     EXPECT_EQ(noteText(form.field), u"Gợi ý"_s);
     EXPECT_FALSE(form.field->lineEdit()->property("invalid").toBool());
@@ -197,6 +210,104 @@ TEST(NumberField, FailedCommitRevertsAndSaysNothingWasLost) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !form.field->errorText().isEmpty(); }, 2000));
   EXPECT_EQ(form.field->text(), u"100"_s);
   EXPECT_EQ(form.field->committedValue(), 100.0);
+}
+
+// A commit whose outcome the test decides.
+struct PendingSave {
+  QFutureInterface<void> promise;
+  PendingSave() { promise.reportStarted(); }
+  void succeed() { promise.reportFinished(); }
+  void fail() {
+    promise.reportException(std::make_exception_ptr(std::runtime_error("disk full")));
+    promise.reportFinished();
+  }
+};
+
+TEST(NumberField, TextTypedWhileASaveRunsIsNeverOverwritten) {
+  Form<NumberField> form(NumberFieldOptions{.label = u"Giá bán"_s});
+  form.field->setValue(30000);
+  std::vector<std::unique_ptr<PendingSave>> saves;
+  form.field->setCommitAction([&](std::optional<double>) {
+    saves.push_back(std::make_unique<PendingSave>());
+    return saves.back()->promise.future();
+  });
+  QLineEdit* edit = form.field->lineEdit();
+  edit->selectAll();
+  typeText(edit, u"35000"_s);
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_EQ(saves.size(), 1u);
+  edit->selectAll();
+  typeText(edit, u"36000"_s);
+
+  // The document with the first value arrives, then its save finishes.
+  form.field->setValue(35000);
+  saves[0]->succeed();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(edit->text(), u"36000"_s);
+  EXPECT_EQ(form.field->value(), 35000.0);
+  EXPECT_EQ(form.field->errorText(), QString());
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_EQ(saves.size(), 2u);
+  EXPECT_EQ(edit->text(), u"36.000"_s);
+
+  // Another field's earlier save publishes the document without this field's value, then this
+  // save fails: the failure is shown and the field falls back to the stored value.
+  form.field->setValue(35000);
+  EXPECT_EQ(edit->text(), u"36.000"_s);
+  EXPECT_EQ(form.field->committedValue(), 36000.0);
+  saves[1]->fail();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.field->errorText().isEmpty(); }, 2000));
+  EXPECT_EQ(form.field->errorText(),
+            u"Chưa lưu được. Dữ liệu trước đó vẫn giữ nguyên; hãy thử lại."_s);
+  EXPECT_EQ(edit->text(), u"35.000"_s);
+  EXPECT_EQ(form.field->committedValue(), 35000.0);
+
+  // A failure after the user typed on keeps the new text and still says the save failed.
+  edit->selectAll();
+  typeText(edit, u"37000"_s);
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_EQ(saves.size(), 3u);
+  edit->selectAll();
+  typeText(edit, u"38000"_s);
+  saves[2]->fail();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.field->errorText().isEmpty(); }, 2000));
+  EXPECT_EQ(edit->text(), u"38000"_s);
+  EXPECT_EQ(form.field->committedValue(), 35000.0);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(saves.size(), 4u);
+}
+
+TEST(TextField, TextTypedWhileASaveRunsIsNeverOverwritten) {
+  Form<TextField> form(TextFieldOptions{.label = u"Tên dự án"_s, .required = true});
+  form.field->setValue(u"Quán Gió"_s);
+  std::vector<std::unique_ptr<PendingSave>> saves;
+  form.field->setCommitAction([&](std::optional<QString>) {
+    saves.push_back(std::make_unique<PendingSave>());
+    return saves.back()->promise.future();
+  });
+  auto* edit = qobject_cast<QLineEdit*>(form.field->editor());
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  typeText(edit, u"Quán Mây"_s);
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_EQ(saves.size(), 1u);
+  typeText(edit, u" Hồ Tây"_s);
+
+  form.field->setValue(u"Quán Mây"_s);
+  saves[0]->succeed();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.field->text(), u"Quán Mây Hồ Tây"_s);
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_EQ(saves.size(), 2u);
+
+  // An older document arriving while this save runs neither resets the text nor hides the
+  // failure.
+  form.field->setValue(u"Quán Mây"_s);
+  EXPECT_EQ(form.field->text(), u"Quán Mây Hồ Tây"_s);
+  saves[1]->fail();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.field->errorText().isEmpty(); }, 2000));
+  EXPECT_EQ(form.field->text(), u"Quán Mây"_s);
+  EXPECT_EQ(form.field->committedValue(), u"Quán Mây"_s);
 }
 
 TEST(NumberField, HiddenLabelStillNamesTheField) {

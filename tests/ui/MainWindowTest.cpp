@@ -1,16 +1,26 @@
+#include "host/CommandChannel.h"
+#include "storage/Preferences.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenShots.h"
 #include "ui/Application.h"
 #include "ui/HostServices.h"
+#include "ui/kit/Commit.h"
+#include "ui/kit/NumberField.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace brelmora;
@@ -39,6 +49,27 @@ TEST(MainWindow, ShowsOnlyTheLoadingTextUntilTheShellArrives) {
   saveScreenShot(window, u"startup-shell"_s);
 }
 
+TEST(MainWindow, ClosingCommitsTheFieldBeingTyped) {
+  MainWindow window;
+  auto* shell = new QWidget(window.shellParent());
+  auto* field = new NumberField(NumberFieldOptions{.label = u"Tiền thuê"_s}, shell);
+  new QVBoxLayout(shell);
+  shell->layout()->addWidget(field);
+  window.showShell(shell);
+  std::optional<double> saved;
+  field->setCommitAction([&](std::optional<double> value) {
+    saved = value;
+    return commitSucceeded();
+  });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  field->setFocus();
+  QTest::keyClicks(field->lineEdit(), QStringLiteral("25000000"));
+  EXPECT_FALSE(saved.has_value());
+  window.close();
+  EXPECT_EQ(saved, 25000000.0);
+}
+
 TEST(HostServices, RegisteringTheHostOpensNothingOnDisk) {
   QTemporaryDir temp;
   const QString dataDir = temp.filePath(u"not-yet"_s);
@@ -48,6 +79,29 @@ TEST(HostServices, RegisteringTheHostOpensNothingOnDisk) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_FALSE(QDir(dataDir).exists());
+}
+
+TEST(HostServices, ACommandRunningAtShutdownFinishesBeforeTheServicesItUsesGo) {
+  QTemporaryDir temp;
+  auto host = std::make_unique<HostServices>(AppDataDir(temp.filePath(u"data"_s)));
+  HostServices* services = host.get();
+  std::atomic<bool> started = false;
+  std::optional<QString> seen;
+  host->commands().registerCommand(u"slow_probe"_s, CommandChannel::Input::Arguments,
+                                   [&](const HostRequest&) {
+                                     started = true;
+                                     QThread::msleep(100);
+                                     services->preferences().setValue(u"probe"_s, u"ok"_s);
+                                     seen = services->preferences().value(u"probe"_s);
+                                     return HostValue();
+                                   });
+  host->commands().invoke(u"slow_probe"_s, HostRequest{});
+  while (!started)
+    QThread::yieldCurrentThread();
+  // The channel waits for the running command; the preferences must still exist meanwhile
+  // (the address sanitizer build reports a use after free otherwise).
+  host.reset();
+  EXPECT_EQ(seen, u"ok"_s);
 }
 
 TEST(StartupOptions, ReadsTheDataFolderAndRefusesUnknownArguments) {

@@ -269,6 +269,18 @@ TEST_F(MenuPageTest, TheDishFormRefusesKeepingWhatWasTypedThenAdds) {
   EXPECT_EQ(dishes->nameField()->text(), u"Bạc xỉu"_s);
   EXPECT_TRUE(saved().recipes.isEmpty());
 
+  // A name the store refuses (longer than 120 characters) shows the store's own reason.
+  const QString longName = QString(121, u'x');
+  retype(dishes->nameField()->lineEdit(), longName);
+  retype(dishes->priceField()->lineEdit(), u"35.000"_s);
+  QTest::mouseClick(dishes->addButton(), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(dishes->error()->text(),
+            u"Một số thông tin chưa hợp lệ nên chưa được lưu. Hãy kiểm tra lại các ô đã nhập."_s);
+  EXPECT_EQ(dishes->nameField()->text(), longName);
+  EXPECT_TRUE(saved().recipes.isEmpty());
+  retype(dishes->nameField()->lineEdit(), u"Bạc xỉu"_s);
+
   retype(dishes->priceField()->lineEdit(), u"35.000"_s);
   QTest::keyClick(dishes->priceField()->lineEdit(), Qt::Key_Return);
   settle();

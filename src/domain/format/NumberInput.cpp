@@ -77,7 +77,9 @@ NumberInput parseNumberInput(const QString& text, bool decimal, bool signedMode)
     compact.remove(0, 1);
   }
 
-  const QString notANumber = u"Chỉ nhập số không âm, ví dụ 25.000.000"_s;
+  // A signed field takes negative numbers, so its message must not say "non-negative".
+  const QString notANumber = signedMode ? u"Chỉ nhập số, ví dụ -10 hoặc 25"_s
+                                        : u"Chỉ nhập số không âm, ví dụ 25.000.000"_s;
   if (compact.isEmpty() || !isAsciiDigit(compact.front())) {
     return message(notANumber);
   }

@@ -9,17 +9,18 @@ namespace brelmora {
 
 namespace {
 
+// A future that holds an exception also reports itself cancelled, so the stored exception is
+// asked for first: waitForFinished() rethrows it.
 std::exception_ptr failureOf(QFuture<void> future) {
-  const auto cancelled = [] {
-    return std::make_exception_ptr(std::runtime_error("commit cancelled"));
-  };
-  if (future.isCanceled()) return cancelled();
   try {
     future.waitForFinished();
-    return future.isCanceled() ? cancelled() : nullptr;
   } catch (...) {
     return std::current_exception();
   }
+  if (future.isCanceled()) {
+    return std::make_exception_ptr(std::runtime_error("commit cancelled"));
+  }
+  return nullptr;
 }
 
 }  // namespace

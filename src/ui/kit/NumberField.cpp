@@ -32,9 +32,8 @@ QString NumberField::text() const {
 }
 
 void NumberField::setValue(std::optional<double> value) {
-  if (value == given_ && value == committed_) return;
-  given_ = value;
-  committed_ = value;
+  const bool showsCommitted = edit_->text() == numberFieldText(commits_.committed());
+  if (!commits_.take(value, showsCommitted)) return;
   edit_->setText(numberFieldText(value));
   clearError();
 }
@@ -82,27 +81,22 @@ void NumberField::commitText() {
   }
   clearError();
   edit_->setText(numberFieldText(value));
-  if (value == committed_) return;
-  committed_ = value;
+  if (value == commits_.committed()) return;
   if (!commit_) {
+    commits_.keep(value);
     emit committed(value);
     return;
   }
-  whenCommitted(startCommit(commit_, value), this, [this, value](bool ok) {
-    if (ok) {
-      emit committed(value);
-    } else {
-      commitFailedRevert(value);
+  const int ticket = commits_.start(value);
+  whenCommitted(startCommit(commit_, value), this, [this, value, ticket](bool ok) {
+    if (!commits_.finish(ticket, ok)) {
+      if (ok) emit committed(value);
+      return;
     }
+    // Text typed since the commit is the user's next attempt; it stays.
+    if (edit_->text() == numberFieldText(value)) edit_->setText(numberFieldText(commits_.given()));
+    showError(saveFailedMessage());
   });
-}
-
-void NumberField::commitFailedRevert(std::optional<double> attempted) {
-  // A later commit has superseded this one; its own outcome decides what the field shows.
-  if (committed_ != attempted) return;
-  committed_ = given_;
-  edit_->setText(numberFieldText(given_));
-  showError(saveFailedMessage());
 }
 
 }  // namespace brelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/FieldCommits.h"
 #include "ui/kit/FieldFrame.h"
 
 #include <QFuture>
@@ -36,11 +37,12 @@ class NumberField : public FieldFrame {
   void setCommitAction(CommitAction action) { commit_ = std::move(action); }
 
   // The value from outside (the document). A different value replaces the text and clears any
-  // error; the same value leaves the user's typing alone.
+  // error, unless the user is typing (the text no longer shows the committed value) or one of
+  // the field's commits is still saving: then only the known value changes.
   void setValue(std::optional<double> value);
-  std::optional<double> value() const { return given_; }
+  std::optional<double> value() const { return commits_.given(); }
   // The value last handed to the commit action (or given).
-  std::optional<double> committedValue() const { return committed_; }
+  std::optional<double> committedValue() const { return commits_.committed(); }
 
   QLineEdit* lineEdit() const { return edit_; }
   QString text() const;
@@ -57,13 +59,11 @@ class NumberField : public FieldFrame {
 
  private:
   void commitText();
-  void commitFailedRevert(std::optional<double> attempted);
   QString rangeMessage() const;
 
   NumberFieldOptions options_;
   bool integer_;
-  std::optional<double> given_;
-  std::optional<double> committed_;
+  FieldCommits<std::optional<double>> commits_;
   CommitAction commit_;
   QLineEdit* edit_ = nullptr;
 };

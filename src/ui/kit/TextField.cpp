@@ -56,9 +56,8 @@ void TextField::setText(const QString& text) {
 }
 
 void TextField::setValue(const std::optional<QString>& value) {
-  if (value == given_ && value == committed_) return;
-  given_ = value;
-  committed_ = value;
+  const bool showsCommitted = text() == commits_.committed().value_or(QString());
+  if (!commits_.take(value, showsCommitted)) return;
   setText(value.value_or(QString()));
   clearError();
 }
@@ -86,25 +85,25 @@ void TextField::commitText() {
   const std::optional<QString> value =
       trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
   if (!value && options_.required) {
-    setText(committed_.value_or(QString()));
+    setText(commits_.committed().value_or(QString()));
     return;
   }
   clearError();
   if (text() != trimmed) setText(trimmed);
-  if (value == committed_) return;
-  committed_ = value;
+  if (value == commits_.committed()) return;
   if (!commit_) {
+    commits_.keep(value);
     emit committed(value);
     return;
   }
-  whenCommitted(startCommit(commit_, value), this, [this, value](bool ok) {
-    if (ok) {
-      emit committed(value);
+  const int ticket = commits_.start(value);
+  whenCommitted(startCommit(commit_, value), this, [this, value, ticket](bool ok) {
+    if (!commits_.finish(ticket, ok)) {
+      if (ok) emit committed(value);
       return;
     }
-    if (committed_ != value) return;
-    committed_ = given_;
-    setText(given_.value_or(QString()));
+    // Text typed since the commit is the user's next attempt; it stays.
+    if (text() == value.value_or(QString())) setText(commits_.given().value_or(QString()));
     showError(saveFailedMessage());
   });
 }

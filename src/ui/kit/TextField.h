@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/FieldCommits.h"
 #include "ui/kit/FieldFrame.h"
 
 #include <QFuture>
@@ -34,9 +35,11 @@ class TextField : public FieldFrame {
   explicit TextField(TextFieldOptions options, QWidget* parent = nullptr);
 
   void setCommitAction(CommitAction action) { commit_ = std::move(action); }
+  // The value from outside (the document); like NumberField::setValue, it leaves text the user
+  // is typing, or a value still saving, on screen.
   void setValue(const std::optional<QString>& value);
-  std::optional<QString> value() const { return given_; }
-  std::optional<QString> committedValue() const { return committed_; }
+  std::optional<QString> value() const { return commits_.given(); }
+  std::optional<QString> committedValue() const { return commits_.committed(); }
 
   QString text() const;
   QWidget* editor() const;
@@ -52,8 +55,7 @@ class TextField : public FieldFrame {
   void commitText();
 
   TextFieldOptions options_;
-  std::optional<QString> given_;
-  std::optional<QString> committed_;
+  FieldCommits<std::optional<QString>> commits_;
   CommitAction commit_;
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* multi_ = nullptr;

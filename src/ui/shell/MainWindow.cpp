@@ -27,6 +27,12 @@ QWidget* MainWindow::shellParent() const {
   return pages_;
 }
 
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Entry fields commit when they lose focus; what is typed in the focused one is saved too.
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
+  QMainWindow::closeEvent(event);
+}
+
 void MainWindow::showShell(QWidget* shell) {
   shell_ = shell;
   pages_->addWidget(shell);

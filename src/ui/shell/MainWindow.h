@@ -21,6 +21,9 @@ class MainWindow : public QMainWindow {
   QWidget* shellParent() const;
   QWidget* shell() const { return shell_; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   QStackedWidget* pages_ = nullptr;
   QWidget* shell_ = nullptr;
