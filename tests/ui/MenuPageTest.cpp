@@ -279,6 +279,7 @@ TEST_F(MenuPageTest, TheDishFormRefusesKeepingWhatWasTypedThenAdds) {
             u"Một số thông tin chưa hợp lệ nên chưa được lưu. Hãy kiểm tra lại các ô đã nhập."_s);
   EXPECT_EQ(dishes->nameField()->text(), longName);
   EXPECT_TRUE(saved().recipes.isEmpty());
+  harness_->render(u"/menu"_s, u"menu-dish-refused-960"_s, QSize(960, 1300));
   retype(dishes->nameField()->lineEdit(), u"Bạc xỉu"_s);
 
   retype(dishes->priceField()->lineEdit(), u"35.000"_s);
