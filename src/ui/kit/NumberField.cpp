@@ -88,13 +88,20 @@ void NumberField::commitText() {
     emit committed(value);
     return;
   }
-  whenCommitted(startCommit(commit_, value), this, [this, value](bool ok) {
+  whenCommitted(startCommit(commit_, value), this, [this, value, started = inputMark()](bool ok) {
+    if (resetSince(started)) return;
     if (ok) {
       emit committed(value);
     } else {
       commitFailedRevert(value);
     }
   });
+}
+
+void NumberField::clearInput() {
+  committed_ = given_;
+  edit_->setText(numberFieldText(given_));
+  clearError();
 }
 
 void NumberField::commitFailedRevert(std::optional<double> attempted) {

@@ -63,6 +63,12 @@ void TextField::setValue(const std::optional<QString>& value) {
   clearError();
 }
 
+void TextField::clearInput() {
+  committed_ = given_;
+  setText(given_.value_or(QString()));
+  clearError();
+}
+
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editor()) {
     if (event->type() == QEvent::FocusOut) {
@@ -97,7 +103,8 @@ void TextField::commitText() {
     emit committed(value);
     return;
   }
-  whenCommitted(startCommit(commit_, value), this, [this, value](bool ok) {
+  whenCommitted(startCommit(commit_, value), this, [this, value, started = inputMark()](bool ok) {
+    if (resetSince(started)) return;
     if (ok) {
       emit committed(value);
       return;
