@@ -272,6 +272,7 @@ TEST_F(ProjectPageTest, AWaitingStageMoveStaysWithItsProjectAndFollowsItsNewVers
   EXPECT_EQ(selector->warning()->texts().at(1), u"<b>Kiểm tra ý tưởng</b> — còn 4 việc"_s);
   EXPECT_EQ(selector->pendingStage(), u"SOFT_OPENING"_s);
   EXPECT_EQ(selector->field()->code(), u"SOFT_OPENING"_s);
+  h->render(u"/project"_s, u"project-stage-warning-recounted"_s);
 
   // Opening another project drops the move: B shows its own stage and nothing is saved onto it.
   auto* row = overview->findChild<OtherProjectRow*>(u"project-b"_s);
@@ -358,6 +359,7 @@ TEST_F(ProjectPageTest, InputTypedForOneProjectIsDroppedWhenAnotherIsOpenedButNo
   EXPECT_EQ(overview->nameInput()->text(), u"Quán Gió"_s);
   EXPECT_FALSE(overview->nameStatus()->isVisibleTo(overview));
   EXPECT_EQ(area->inputText(), QString());
+  h->render(u"/project"_s, u"project-overview-after-switch"_s, QSize(1360, 2400));
 
   // Marking B's item stores no note or provenance typed for A.
   QTest::mouseClick(item->updateSection()->header(), Qt::LeftButton);
