@@ -1,12 +1,14 @@
 #include "ProjectUiFixture.h"
 
 #include "domain/format/NumberInput.h"
+#include "domain/gates/Checklist.h"
 #include "domain/gates/Gates.h"
 #include "ui/kit/Badge.h"
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/Collapsible.h"
 #include "ui/kit/Notice.h"
 #include "ui/kit/TabStrip.h"
+#include "ui/kit/TextField.h"
 #include "ui/project/FounderFieldEditor.h"
 #include "ui/project/StageSelector.h"
 #include "ui/screens/project/ProjectOverview.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -240,6 +243,135 @@ TEST_F(ProjectPageTest, OtherProjectsCanBeOpenedAndTheEmptyStoreShowsTheStartPag
   EXPECT_EQ(current().id, u"a"_s);
   EXPECT_NE(overview->findChild<OtherProjectRow*>(u"project-b"_s), nullptr);
   EXPECT_EQ(overview->nameInput()->text(), u"Quán A"_s);
+}
+
+TEST_F(ProjectPageTest, AWaitingStageMoveStaysWithItsProjectAndFollowsItsNewVersions) {
+  startWith(document(u"a"_s, u"Quán A"_s));
+  Json other = document(u"b"_s, u"Quán B"_s);
+  other["lifecycleState"] = "MARKET_VALIDATION";
+  provider_->createProject(other);
+  settle();
+  provider_->selectProject(u"a"_s);
+  settle();
+  auto h = harness();
+  ProjectOverview* overview = pageOf(*h)->overview();
+  StageSelector* selector = overview->stageSelector();
+  QComboBox* combo = selector->field()->comboBox();
+  pick(combo, indexOfCode(combo, u"SOFT_OPENING"_s));
+  settle();
+  ASSERT_NE(selector->warning(), nullptr);
+  EXPECT_EQ(selector->warning()->texts().at(1), u"<b>Kiểm tra ý tưởng</b> — còn 5 việc"_s);
+
+  // A new version of the same project recounts the crossed gates and keeps the move waiting.
+  const Clock* clock = &clock_;
+  edit([clock](const Project& p) {
+    return markChecklistItem(p, u"concept.competitor-research"_s, u"DONE"_s, std::nullopt,
+                             std::nullopt, *clock);
+  });
+  ASSERT_NE(selector->warning(), nullptr);
+  EXPECT_EQ(selector->warning()->texts().at(1), u"<b>Kiểm tra ý tưởng</b> — còn 4 việc"_s);
+  EXPECT_EQ(selector->pendingStage(), u"SOFT_OPENING"_s);
+  EXPECT_EQ(selector->field()->code(), u"SOFT_OPENING"_s);
+  h->render(u"/project"_s, u"project-stage-warning-recounted"_s);
+
+  // Opening another project drops the move: B shows its own stage and nothing is saved onto it.
+  auto* row = overview->findChild<OtherProjectRow*>(u"project-b"_s);
+  ASSERT_NE(row, nullptr);
+  QTest::mouseClick(row->openButton(), Qt::LeftButton);
+  settle();
+  ASSERT_EQ(current().id, u"b"_s);
+  EXPECT_EQ(overview->stageSelector(), selector);
+  EXPECT_EQ(selector->warning(), nullptr);
+  EXPECT_EQ(selector->confirmButton(), nullptr);
+  EXPECT_EQ(selector->pendingStage(), std::nullopt);
+  EXPECT_EQ(selector->field()->code(), u"MARKET_VALIDATION"_s);
+  for (const QString& text : visibleLabelTexts(selector))
+    EXPECT_FALSE(text.startsWith(u"Chuyển sang"_s)) << text.toStdString();
+  EXPECT_EQ(current().lifecycleState, u"MARKET_VALIDATION"_s);
+
+  // Back on A, the move is gone too.
+  QTest::mouseClick(overview->findChild<OtherProjectRow*>(u"project-a"_s)->openButton(),
+                    Qt::LeftButton);
+  settle();
+  ASSERT_EQ(current().id, u"a"_s);
+  EXPECT_EQ(selector->warning(), nullptr);
+  EXPECT_EQ(selector->field()->code(), u"IDEA"_s);
+  EXPECT_EQ(current().lifecycleState, u"IDEA"_s);
+}
+
+// Both projects have the same name and no founder data, so what the page shows for B is the
+// same as for A except for what was typed.
+TEST_F(ProjectPageTest, InputTypedForOneProjectIsDroppedWhenAnotherIsOpenedButNotOnItsOwnSaves) {
+  startWith(document(u"a"_s, u"Quán Gió"_s));
+  provider_->createProject(document(u"b"_s, u"Quán Gió"_s));
+  settle();
+  provider_->selectProject(u"a"_s);
+  settle();
+  auto h = harness();
+  ProjectOverview* overview = pageOf(*h)->overview();
+  GateItemRow* item =
+      overview->gateCards()->card(u"CONCEPT"_s)->items()->row(u"concept.competitor-research"_s);
+  ASSERT_NE(item, nullptr);
+  QTest::mouseClick(item->updateSection()->header(), Qt::LeftButton);
+  ASSERT_TRUE(item->updateSection()->isExpanded());
+  QComboBox* provenance = item->provenanceField()->comboBox();
+  provenance->setFocus();
+  QTest::keyClick(provenance, Qt::Key_Down);
+  typeInto(item->noteField()->editor(), u"Ghé 4 quán ở Trần Thái Tông"_s);
+  typeInto(overview->nameInput(), u"Quán Gió Hồ Tây"_s);
+  auto* area = overview->findChild<FounderFieldEditor*>(u"founder.areaPreference"_s);
+  ASSERT_NE(area, nullptr);
+  typeInto(area->input(), u"Tây Hồ"_s);
+
+  // A save of A elsewhere keeps everything typed.
+  edit([](const Project& p) {
+    Project next = p;
+    next.founder.capitalVnd = 500000000;
+    return next;
+  });
+  EXPECT_EQ(item->noteField()->text(), u"Ghé 4 quán ở Trần Thái Tông"_s);
+  EXPECT_EQ(item->provenanceField()->code(), u"VERIFIED"_s);
+  EXPECT_TRUE(item->updateSection()->isExpanded());
+  EXPECT_EQ(overview->nameInput()->text(), u"Quán Gió Hồ Tây"_s);
+  EXPECT_EQ(area->inputText(), u"Tây Hồ"_s);
+
+  // A failed mark shows its error and keeps the inputs.
+  db_->execute(u"DELETE FROM projects WHERE id = 'a'"_s);
+  QTest::mouseClick(item->markDoneButton(), Qt::LeftButton);
+  settle();
+  ASSERT_TRUE(item->errorLabel()->isVisibleTo(item));
+  EXPECT_EQ(item->noteField()->text(), u"Ghé 4 quán ở Trần Thái Tông"_s);
+
+  auto* row = overview->findChild<OtherProjectRow*>(u"project-b"_s);
+  ASSERT_NE(row, nullptr);
+  QTest::mouseClick(row->openButton(), Qt::LeftButton);
+  settle();
+  ASSERT_EQ(current().id, u"b"_s);
+  // The same row widget now shows B's item, with nothing of A's.
+  ASSERT_EQ(
+      overview->gateCards()->card(u"CONCEPT"_s)->items()->row(u"concept.competitor-research"_s),
+      item);
+  EXPECT_EQ(item->noteField()->text(), QString());
+  EXPECT_EQ(item->provenanceField()->code(), std::nullopt);
+  EXPECT_FALSE(item->updateSection()->isExpanded());
+  EXPECT_FALSE(item->errorLabel()->isVisibleTo(item));
+  EXPECT_TRUE(item->markDoneButton()->isEnabled());
+  EXPECT_EQ(overview->nameInput()->text(), u"Quán Gió"_s);
+  EXPECT_FALSE(overview->nameStatus()->isVisibleTo(overview));
+  EXPECT_EQ(area->inputText(), QString());
+  h->render(u"/project"_s, u"project-overview-after-switch"_s, QSize(1360, 2400));
+
+  // Marking B's item stores no note or provenance typed for A.
+  QTest::mouseClick(item->updateSection()->header(), Qt::LeftButton);
+  QTest::mouseClick(item->markDoneButton(), Qt::LeftButton);
+  settle();
+  const ChecklistEntry* entry = findKey(current().checklist, u"concept.competitor-research");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->status, u"DONE"_s);
+  EXPECT_EQ(entry->provenance, std::nullopt);
+  EXPECT_EQ(entry->note, std::nullopt);
+  EXPECT_EQ(current().name, u"Quán Gió"_s);
+  EXPECT_EQ(current().founder.areaPreference, std::nullopt);
 }
 
 }  // namespace

@@ -120,6 +120,13 @@ TEST_F(SectionTest, ListsTheFinanceItemsOfThreeGatesInGateOrderAndFollowsTheProj
   });
   EXPECT_EQ(page->gateItems()->row(u"pre-lease.cash-runway"_s), kept.data());
   EXPECT_EQ(kept->noteField()->text(), u"đang viết"_s);
+
+  // Another project has rows of the same ids; none of them keeps what was typed for this one.
+  provider_->createProject(document(u"p2"_s, u"Quán Mây"_s));
+  settle();
+  ASSERT_EQ(current().id, u"p2"_s);
+  EXPECT_EQ(page->gateItems()->row(u"pre-lease.cash-runway"_s), kept.data());
+  EXPECT_EQ(kept->noteField()->text(), QString());
 }
 
 TEST_F(SectionTest, MarksAndUnmarksAnItemWithRealClicks) {

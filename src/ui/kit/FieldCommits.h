@@ -32,6 +32,13 @@ class FieldCommits {
     return ++latest_;
   }
 
+  // Another project is shown: commits still saving no longer concern the field (their outcome
+  // is ignored, not finished) and the committed value falls back to the given one.
+  void reset() {
+    committed_ = given_;
+    saving_ = 0;
+  }
+
   // The commit with `ticket` ended. Answers true when it failed as the latest commit: the field
   // then falls back to the document's value and shows the failure.
   bool finish(int ticket, bool ok) {

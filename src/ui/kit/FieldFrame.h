@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/TransientInput.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,8 +16,9 @@ enum class FieldDisplay {
 };
 
 // The frame every entry field shares: label (with the unit in parentheses), the editor, and one
-// line below it that shows the hint, or the error in its place.
-class FieldFrame : public QWidget {
+// line below it that shows the hint, or the error in its place. Showing another project hides
+// the error; fields that hold typed text also drop it (clearInput).
+class FieldFrame : public QWidget, public TransientInput {
   Q_OBJECT
 
  public:
@@ -34,6 +37,7 @@ class FieldFrame : public QWidget {
   void setEditor(QWidget* editor);
   void showError(const QString& message);
   void clearError();
+  void clearInput() override { clearError(); }
 
  private:
   void updateNote();

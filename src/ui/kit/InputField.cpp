@@ -22,4 +22,9 @@ void InputField::clear() {
   edit_->clear();
 }
 
+void InputField::clearInput() {
+  clear();
+  clearError();
+}
+
 }  // namespace brelmora

@@ -19,6 +19,10 @@ class InputField : public FieldFrame {
   void clear();
   QLineEdit* lineEdit() const { return edit_; }
 
+ protected:
+  // Another project is shown: what was typed for the one before goes.
+  void clearInput() override;
+
  signals:
   // Enter was pressed in the field.
   void submitted();

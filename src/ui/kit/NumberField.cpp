@@ -88,15 +88,24 @@ void NumberField::commitText() {
     return;
   }
   const int ticket = commits_.start(value);
-  whenCommitted(startCommit(commit_, value), this, [this, value, ticket](bool ok) {
-    if (!commits_.finish(ticket, ok)) {
-      if (ok) emit committed(value);
-      return;
-    }
-    // Text typed since the commit is the user's next attempt; it stays.
-    if (edit_->text() == numberFieldText(value)) edit_->setText(numberFieldText(commits_.given()));
-    showError(saveFailedMessage());
-  });
+  whenCommitted(startCommit(commit_, value), this,
+                [this, value, ticket, started = inputMark()](bool ok) {
+                  if (resetSince(started)) return;
+                  if (!commits_.finish(ticket, ok)) {
+                    if (ok) emit committed(value);
+                    return;
+                  }
+                  // Text typed since the commit is the user's next attempt; it stays.
+                  if (edit_->text() == numberFieldText(value))
+                    edit_->setText(numberFieldText(commits_.given()));
+                  showError(saveFailedMessage());
+                });
+}
+
+void NumberField::clearInput() {
+  commits_.reset();
+  edit_->setText(numberFieldText(commits_.given()));
+  clearError();
 }
 
 }  // namespace brelmora

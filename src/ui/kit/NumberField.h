@@ -56,6 +56,9 @@ class NumberField : public FieldFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Another project is shown: the text goes back to the last given value and a commit still
+  // running no longer touches the field.
+  void clearInput() override;
 
  private:
   void commitText();

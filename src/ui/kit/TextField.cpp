@@ -62,6 +62,12 @@ void TextField::setValue(const std::optional<QString>& value) {
   clearError();
 }
 
+void TextField::clearInput() {
+  commits_.reset();
+  setText(commits_.given().value_or(QString()));
+  clearError();
+}
+
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editor()) {
     if (event->type() == QEvent::FocusOut) {
@@ -97,15 +103,18 @@ void TextField::commitText() {
     return;
   }
   const int ticket = commits_.start(value);
-  whenCommitted(startCommit(commit_, value), this, [this, value, ticket](bool ok) {
-    if (!commits_.finish(ticket, ok)) {
-      if (ok) emit committed(value);
-      return;
-    }
-    // Text typed since the commit is the user's next attempt; it stays.
-    if (text() == value.value_or(QString())) setText(commits_.given().value_or(QString()));
-    showError(saveFailedMessage());
-  });
+  whenCommitted(startCommit(commit_, value), this,
+                [this, value, ticket, started = inputMark()](bool ok) {
+                  if (resetSince(started)) return;
+                  if (!commits_.finish(ticket, ok)) {
+                    if (ok) emit committed(value);
+                    return;
+                  }
+                  // Text typed since the commit is the user's next attempt; it stays.
+                  if (text() == value.value_or(QString()))
+                    setText(commits_.given().value_or(QString()));
+                  showError(saveFailedMessage());
+                });
 }
 
 }  // namespace brelmora

@@ -49,6 +49,9 @@ class TextField : public FieldFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Another project is shown: the text goes back to the last given value and a commit still
+  // running no longer touches the field.
+  void clearInput() override;
 
  private:
   void setText(const QString& text);

@@ -144,11 +144,20 @@ FounderFieldEditor::Stored FounderFieldEditor::storedValue() const {
 void FounderFieldEditor::follow() {
   if (field_ == nullptr) return;
   setEnabled(provider_.project() != nullptr);
+  if (project_.switchTo(provider_.project())) resetInput();
   const Stored value = storedValue();
   // Only a change of the stored value replaces what the user is typing.
   if (shown_ && *shown_ == value) return;
   shown_ = value;
   showStored(value);
+}
+
+void FounderFieldEditor::clearInput() {
+  if (field_ == nullptr) return;
+  save_->setEnabled(true);
+  showStatus({}, true);
+  shown_ = storedValue();
+  showStored(*shown_);
 }
 
 void FounderFieldEditor::showStored(const Stored& value) {
@@ -195,7 +204,8 @@ void FounderFieldEditor::submit() {
   }
   save_->setEnabled(false);
   showStatus({}, true);
-  saveProjectEdit(provider_, std::move(edit), this, [this](const QString& error) {
+  const auto done = [this, started = inputMark()](const QString& error) {
+    if (resetSince(started)) return;
     save_->setEnabled(true);
     if (!error.isEmpty()) {
       showStatus(error, false);
@@ -205,7 +215,8 @@ void FounderFieldEditor::submit() {
     // Show the stored form (trimmed text, grouped digits) even when the value did not change.
     shown_ = storedValue();
     showStored(*shown_);
-  });
+  };
+  saveProjectEdit(provider_, std::move(edit), this, done);
 }
 
 }  // namespace brelmora

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "domain/project/FounderFields.h"
+#include "ui/kit/ShownProject.h"
+#include "ui/kit/TransientInput.h"
 
 #include <QWidget>
 
@@ -20,8 +22,9 @@ class ProjectProvider;
 
 // A small form for one founder field, addressed by "founder.{field}": label, hint, an input of
 // the field's kind and "Lưu vào dự án". It follows the current project: when the stored value
-// changes, the input is reset to it. A key that is not a founder field shows nothing.
-class FounderFieldEditor : public QWidget {
+// changes, or another project is shown, the input is reset to it. A key that is not a founder
+// field shows nothing.
+class FounderFieldEditor : public QWidget, public TransientInput {
   Q_OBJECT
 
  public:
@@ -34,6 +37,9 @@ class FounderFieldEditor : public QWidget {
   QLabel* status() const { return status_; }
   // The text the input shows (a date as YYYY-MM-DD, a choice as its code).
   QString inputText() const;
+
+ protected:
+  void clearInput() override;
 
  private:
   using Stored = std::variant<std::optional<QString>, std::optional<qint64>>;
@@ -53,6 +59,7 @@ class FounderFieldEditor : public QWidget {
   QPushButton* save_ = nullptr;
   QLabel* status_ = nullptr;
   std::optional<Stored> shown_;
+  ShownProject project_;
 };
 
 }  // namespace brelmora

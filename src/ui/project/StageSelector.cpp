@@ -18,6 +18,20 @@ using namespace Qt::StringLiterals;
 
 namespace brelmora {
 
+namespace {
+
+// One line per gate the move crosses while it still has open items.
+QStringList crossedGateLines(const Project& project, const QString& stage) {
+  QStringList lines;
+  for (const EvaluatedGate& gate : gatesCrossed(project, stage).crossedGates) {
+    lines.append(
+        u"<b>%1</b> — còn %2 việc"_s.arg(gate.title.toHtmlEscaped()).arg(gate.unresolved.size()));
+  }
+  return lines;
+}
+
+}  // namespace
+
 StageSelector::StageSelector(ProjectProvider& provider, QWidget* parent)
     : QWidget(parent), provider_(provider) {
   setObjectName(u"stageSelector"_s);
@@ -36,14 +50,47 @@ StageSelector::StageSelector(ProjectProvider& provider, QWidget* parent)
   follow();
 }
 
+std::optional<QString> StageSelector::pendingStage() const {
+  return pending_ ? std::optional<QString>(pending_->stage) : std::nullopt;
+}
+
 void StageSelector::follow() {
   const Project* project = provider_.project();
-  field_->setEnabled(project != nullptr && !saving_);
+  if (shown_.switchTo(project)) resetInput();
   if (project == nullptr) {
+    dropPending();
+  } else if (pending_) {
+    recount(*project);
+  }
+  showStage();
+}
+
+void StageSelector::showStage() {
+  const Project* project = provider_.project();
+  field_->setEnabled(project != nullptr && !saving_);
+  if (project != nullptr) field_->setCode(pending_ ? pending_->stage : project->lifecycleState);
+}
+
+void StageSelector::clearInput() {
+  dropPending();
+  delete failure_;
+  failure_ = nullptr;
+  saving_ = false;
+  showStage();
+}
+
+void StageSelector::recount(const Project& project) {
+  if (project.id != pending_->projectId || project.lifecycleState == pending_->stage) {
     dropPending();
     return;
   }
-  field_->setCode(pending_.value_or(project->lifecycleState));
+  const QStringList lines = crossedGateLines(project, pending_->stage);
+  // With nothing crossed any more there is nothing to confirm; picking the stage again saves it.
+  if (lines.isEmpty()) {
+    dropPending();
+    return;
+  }
+  if (lines != gateLines_) showWarning(pending_->stage, lines);
 }
 
 void StageSelector::choose(const QString& stage) {
@@ -55,16 +102,17 @@ void StageSelector::choose(const QString& stage) {
     dropPending();
     return;
   }
-  if (gatesCrossed(*project, stage).crossedGates.isEmpty()) {
+  const QStringList lines = crossedGateLines(*project, stage);
+  if (lines.isEmpty()) {
     dropPending();
     save(stage);
     return;
   }
-  pending_ = stage;
-  showWarning(stage);
+  pending_ = Pending{project->id, stage};
+  showWarning(stage, lines);
 }
 
-void StageSelector::showWarning(const QString& stage) {
+void StageSelector::showWarning(const QString& stage, const QStringList& gateLines) {
   delete warning_;
   warning_ = new Notice(Tone::Warning, {}, this);
   warning_->setObjectName(u"stageWarning"_s);
@@ -78,9 +126,9 @@ void StageSelector::showWarning(const QString& stage) {
       u"Chuyển sang <b>%1</b> khi các bước kiểm tra sau vẫn còn việc chưa xong. Bạn vẫn có thể "
       u"chuyển; các việc còn thiếu sẽ tiếp tục hiển thị để bạn theo dõi."_s.arg(
           lifecycleStages().label(stage).toHtmlEscaped()));
-  for (const EvaluatedGate& gate : gatesCrossed(*provider_.project(), stage).crossedGates) {
-    rich(u"<b>%1</b> — còn %2 việc"_s.arg(gate.title.toHtmlEscaped()).arg(gate.unresolved.size()));
-  }
+  for (const QString& line : gateLines)
+    rich(line);
+  gateLines_ = gateLines;
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(8);
   confirm_ = new QPushButton(u"Vẫn chuyển giai đoạn"_s, warning_);
@@ -94,19 +142,20 @@ void StageSelector::showWarning(const QString& stage) {
   warning_->body()->addLayout(buttons);
   connect(confirm_, &QPushButton::clicked, this, [this] {
     if (!pending_) return;
-    const QString target = *pending_;
+    const QString target = pending_->stage;
     dropPending();
     save(target);
   });
   connect(later_, &QPushButton::clicked, this, [this] {
     dropPending();
-    follow();
+    showStage();
   });
   static_cast<QVBoxLayout*>(layout())->insertWidget(1, warning_);
 }
 
 void StageSelector::dropPending() {
   pending_.reset();
+  gateLines_.clear();
   if (warning_ != nullptr) {
     warning_->hide();
     warning_->deleteLater();
@@ -128,7 +177,8 @@ void StageSelector::save(const QString& stage) {
         return next;
       },
       this,
-      [this](const QString& error) {
+      [this, started = inputMark()](const QString& error) {
+        if (resetSince(started)) return;
         saving_ = false;
         if (!error.isEmpty()) showFailure(error);
         follow();

@@ -124,6 +124,15 @@ void GateItemRow::setRecord(const GateItemRecord& record) {
   update_->setVisible(!fromData && !handMarked);
 }
 
+void GateItemRow::clearInput() {
+  setBusy(false);
+  error_->clear();
+  error_->hide();
+  provenance_->setCode(std::nullopt);
+  note_->resetInput();
+  update_->setExpanded(false);
+}
+
 void GateItemRow::setBusy(bool busy) {
   unmark_->setEnabled(!busy);
   markDone_->setEnabled(!busy);
@@ -154,7 +163,10 @@ void GateItemRow::mark(const QString& status) {
       [itemId = record_.item.id, status, provenance, note, clock](const Project& project) {
         return markChecklistItem(project, itemId, status, provenance, note, *clock);
       },
-      this, [this](const QString& error) { finishSave(error, true); });
+      this,
+      [this, started = inputMark()](const QString& error) {
+        if (!resetSince(started)) finishSave(error, true);
+      });
 }
 
 void GateItemRow::unmark() {
@@ -165,7 +177,10 @@ void GateItemRow::unmark() {
       [itemId = record_.item.id](const Project& project) {
         return unmarkChecklistItem(project, itemId);
       },
-      this, [this](const QString& error) { finishSave(error, false); });
+      this,
+      [this, started = inputMark()](const QString& error) {
+        if (!resetSince(started)) finishSave(error, false);
+      });
 }
 
 }  // namespace brelmora

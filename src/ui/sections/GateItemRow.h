@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/gates/GateEvaluation.h"
+#include "ui/kit/TransientInput.h"
 
 #include <QFrame>
 
@@ -25,8 +26,9 @@ struct GateItemRecord {
 
 // One gate item: status mark, label, description, source line, the tool link while the item is
 // open, and the control that marks or unmarks it by hand. Its object name is the item id, so an
-// address fragment can find it.
-class GateItemRow : public QFrame {
+// address fragment can find it. Every project has rows of the same ids, so the typed note and
+// provenance are transient input: another project clears them and closes "Cập nhật".
+class GateItemRow : public QFrame, public TransientInput {
   Q_OBJECT
 
  public:
@@ -44,6 +46,9 @@ class GateItemRow : public QFrame {
   TextField* noteField() const { return note_; }
   LinkButton* toolLink() const { return toolLink_; }
   QLabel* errorLabel() const { return error_; }
+
+ protected:
+  void clearInput() override;
 
  private:
   void mark(const QString& status);

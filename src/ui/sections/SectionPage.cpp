@@ -5,6 +5,7 @@
 #include "ui/kit/Label.h"
 #include "ui/kit/Notice.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/TransientInput.h"
 #include "ui/sections/GateItemList.h"
 #include "ui/sections/LessonSource.h"
 #include "ui/shell/Navigator.h"
@@ -111,6 +112,7 @@ void SectionPage::refresh() {
 }
 
 void SectionPage::showProject(const Project* project) {
+  if (shown_.switchTo(project)) resetTransientInput(preparation_);
   if (project != nullptr) {
     const QList<EvaluatedItem> items =
         sectionGateItems(evaluateAllGates(*project), spec_.toolPrefixes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/KeyedList.h"
+#include "ui/kit/ShownProject.h"
 #include "ui/sections/LessonRow.h"
 
 #include <QStringList>
@@ -26,7 +27,8 @@ struct SectionSpec {
 };
 
 // The frame most screens share: header, the page's own content, "Việc cần chuẩn bị" with the
-// gate items of the page's tools, and "Bài nên đọc". It follows the current project itself.
+// gate items of the page's tools, and "Bài nên đọc". It follows the current project itself, and
+// resets what was typed into the gate items when another project is shown.
 class SectionPage : public QWidget {
   Q_OBJECT
 
@@ -57,6 +59,7 @@ class SectionPage : public QWidget {
   QWidget* noProject_ = nullptr;
   QWidget* lessons_ = nullptr;
   std::unique_ptr<KeyedList<LessonRowRecord, LessonRow>> lessonRows_;
+  ShownProject shown_;
 };
 
 }  // namespace brelmora

@@ -4,6 +4,7 @@
 #include "storage/UserMessage.h"
 #include "ui/kit/LinkButton.h"
 #include "ui/kit/Notice.h"
+#include "ui/kit/TransientInput.h"
 #include "ui/screens/shell/LoadErrorView.h"
 #include "ui/shell/Routes.h"
 
@@ -91,6 +92,7 @@ void ProjectScreen::update() {
   }
   if (content_ == nullptr) content_ = createContent();
   setView(View::Content, content_);
+  if (shownProject_.switchTo(current.get())) resetTransientInput(content_);
   // Refresh only for a new version; the widgets (and what the user is typing) stay.
   if (current != shown_) {
     shown_ = std::move(current);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/ShownProject.h"
 #include "ui/shell/Screen.h"
 
 #include <memory>
@@ -15,7 +16,8 @@ struct Project;
 // Base of every screen that shows the current project. It follows the provider: while loading
 // it shows only "Đang mở dự án…", after a failed load the load-error screen, without a current
 // project the screen's own prompt, and otherwise the screen's content, built once and then
-// refreshed for each new version of the document.
+// refreshed for each new version of the document. When another project replaces the shown one,
+// the transient input in the content (see TransientInput) is reset before the refresh.
 class ProjectScreen : public Screen {
   Q_OBJECT
 
@@ -53,6 +55,7 @@ class ProjectScreen : public Screen {
   QWidget* noProject_ = nullptr;
   QWidget* content_ = nullptr;
   std::shared_ptr<const Project> shown_;
+  ShownProject shownProject_;
   View view_ = View::Loading;
 };
 

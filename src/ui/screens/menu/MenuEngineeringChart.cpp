@@ -1,5 +1,6 @@
 #include "ui/screens/menu/MenuEngineeringChart.h"
 
+#include "domain/Numeric.h"
 #include "domain/format/Display.h"
 #include "domain/menu/MenuMix.h"
 #include "ui/kit/Theme.h"
@@ -11,7 +12,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +33,7 @@ QString classLabel(const char16_t* code) {
 
 // Thousands of đồng on the contribution axis keep its labels short.
 QString shortVnd(double value) {
-  return formatNumber(std::round(value / 100) / 10) + u"k"_s;
+  return formatNumber(roundHalfUp(value / 100) / 10) + u"k"_s;
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ void MenuEngineeringChart::setEngineering(const MenuEngineering& engineering) {
   }
   for (const MenuEngineeringPoint& point : engineering_.points) {
     const MenuClassInfo* info = findMenuClass(point.menuClass);
-    described.append(point.name + u": "_s + formatNumber(std::round(point.sharePercent * 10) / 10) +
+    described.append(point.name + u": "_s +
+                     formatNumber(roundHalfUp(point.sharePercent * 10) / 10) +
                      u"% số món, còn lại "_s + formatVnd(point.contributionVnd) +
                      (info != nullptr ? u" — "_s + info->label : QString()));
   }
@@ -92,6 +93,11 @@ MenuEngineeringChart::Scale MenuEngineeringChart::scale() const {
   sc.yMax += ySpan * 0.12;
   sc.yMin -= ySpan * 0.12;
   return sc;
+}
+
+QStringList MenuEngineeringChart::axisLabels() const {
+  const Scale sc = scale();
+  return {formatNumber(roundHalfUp(sc.xMax)) + u'%', shortVnd(sc.yMax), shortVnd(sc.yMin)};
 }
 
 bool MenuEngineeringChart::event(QEvent* event) {
@@ -134,9 +140,6 @@ void MenuEngineeringChart::paintEvent(QPaintEvent*) {
   const Scale sc = scale();
   const QRectF& plot = sc.plot;
   if (plot.width() < 40 || plot.height() < 40) return;
-  const double xMax = sc.xMax;
-  const double yMin = sc.yMin;
-  const double yMax = sc.yMax;
   const auto toX = [&sc](double share) { return sc.at(share, 0).x(); };
   const auto toY = [&sc](double vnd) { return sc.at(0, vnd).y(); };
 
@@ -148,12 +151,12 @@ void MenuEngineeringChart::paintEvent(QPaintEvent*) {
   small.setPixelSize(11);
   p.setFont(small);
   p.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 16), Qt::AlignLeft, u"0%"_s);
-  p.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 16), Qt::AlignRight,
-             formatNumber(std::round(xMax)) + u'%');
+  const QStringList ends = axisLabels();
+  p.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 16), Qt::AlignRight, ends[0]);
   p.drawText(QRectF(plot.left(), plot.bottom() + 20, plot.width(), 18), Qt::AlignHCenter,
              u"Tỷ trọng bán (% số món)"_s);
-  p.drawText(QRectF(0, plot.top() - 2, plot.left() - 6, 16), Qt::AlignRight, shortVnd(yMax));
-  p.drawText(QRectF(0, plot.bottom() - 14, plot.left() - 6, 16), Qt::AlignRight, shortVnd(yMin));
+  p.drawText(QRectF(0, plot.top() - 2, plot.left() - 6, 16), Qt::AlignRight, ends[1]);
+  p.drawText(QRectF(0, plot.bottom() - 14, plot.left() - 6, 16), Qt::AlignRight, ends[2]);
   p.save();
   p.translate(14, plot.center().y());
   p.rotate(-90);

@@ -2,6 +2,7 @@
 
 #include "domain/menu/MenuDisplay.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -18,6 +19,9 @@ class MenuEngineeringChart : public QWidget {
 
   void setEngineering(const MenuEngineering& engineering);
   const MenuEngineering& engineering() const { return engineering_; }
+  // The end values written on the axes: the share axis's end, then the top and the bottom of
+  // the contribution axis.
+  QStringList axisLabels() const;
 
   // Beyond this many dishes the names would cover each other: the dots are named in tooltips.
   static constexpr int kMaxLabelledDishes = 40;

@@ -165,6 +165,13 @@ void ProjectOverview::showProject(const Project& project) {
   showOtherProjects(project);
 }
 
+void ProjectOverview::clearInput() {
+  nameInput_->setText(shownName_);
+  nameStatus_->clear();
+  nameStatus_->hide();
+  nameSave_->setEnabled(true);
+}
+
 void ProjectOverview::showOtherProjects(const Project& project) {
   QList<ProjectSummary> others;
   for (const ProjectSummary& summary : context_.projects->projects()) {
@@ -195,7 +202,8 @@ void ProjectOverview::saveName() {
         return next;
       },
       this,
-      [this, show, name](const QString& error) {
+      [this, show, name, started = inputMark()](const QString& error) {
+        if (resetSince(started)) return;
         nameSave_->setEnabled(true);
         if (!error.isEmpty()) {
           show(error, u"error"_s);

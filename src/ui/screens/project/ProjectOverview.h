@@ -2,6 +2,7 @@
 
 #include "storage/ProjectStore.h"
 #include "ui/kit/KeyedList.h"
+#include "ui/kit/TransientInput.h"
 
 #include <QWidget>
 
@@ -35,8 +36,9 @@ class OtherProjectRow : public QWidget {
 };
 
 // The overview tab: general information with the name form and the stage selector, the
-// founder's direction, the gate cards, the other projects and "+ Tạo thêm dự án".
-class ProjectOverview : public QWidget {
+// founder's direction, the gate cards, the other projects and "+ Tạo thêm dự án". A name typed
+// but not saved belongs to its project.
+class ProjectOverview : public QWidget, public TransientInput {
   Q_OBJECT
 
  public:
@@ -51,6 +53,9 @@ class ProjectOverview : public QWidget {
   StageSelector* stageSelector() const { return stage_; }
   GateCards* gateCards() const { return gates_; }
   QWidget* otherProjects() const { return others_; }
+
+ protected:
+  void clearInput() override;
 
  private:
   void saveName();
