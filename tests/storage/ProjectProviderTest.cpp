@@ -171,7 +171,9 @@ TEST_F(ProjectProviderTest, AnEditQueuedBehindASelectionNeverLandsInTheOtherProj
   });
   provider->waitForIdle();
 
-  EXPECT_THROW(std::rethrow_exception(failureOf(rename)), ProjectSwitchedError);
+  const std::exception_ptr refused = failureOf(rename);
+  ASSERT_TRUE(refused);
+  EXPECT_THROW(std::rethrow_exception(refused), ProjectSwitchedError);
   EXPECT_EQ(provider->project()->id, u"old"_s);
   EXPECT_EQ(store_->get(u"old"_s)->name, u"Quán cũ"_s);
   EXPECT_EQ(store_->get(u"old"_s)->updatedAt, oldUpdatedAt);

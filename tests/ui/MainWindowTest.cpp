@@ -57,8 +57,10 @@ TEST(MainWindow, ClosingCommitsTheFieldBeingTyped) {
   shell->layout()->addWidget(field);
   window.showShell(shell);
   std::optional<double> saved;
+  bool shownWhenSaved = false;
   field->setCommitAction([&](std::optional<double> value) {
     saved = value;
+    shownWhenSaved = window.isVisible();
     return commitSucceeded();
   });
   window.show();
@@ -68,6 +70,8 @@ TEST(MainWindow, ClosingCommitsTheFieldBeingTyped) {
   EXPECT_FALSE(saved.has_value());
   window.close();
   EXPECT_EQ(saved, 25000000.0);
+  // Committed while closing, not as a side effect of the window going away.
+  EXPECT_TRUE(shownWhenSaved);
 }
 
 TEST(HostServices, RegisteringTheHostOpensNothingOnDisk) {
