@@ -1,5 +1,6 @@
 // Reading and writing a synthetic project of about 8 MB, against the JSON library alone on the
 // same bytes. Run with --benchmark_repetitions=N; ratios.py prints the ratios of the medians.
+#include "domain/JsonInput.h"
 #include "domain/project/ProjectJson.h"
 #include "support/SyntheticProject.h"
 
@@ -23,10 +24,17 @@ void plainJsonParse(benchmark::State& state) {
   state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
 }
 
+// The path stored rows and files take: the input limits' scan, the parse, then validation.
 void parseProjectFromBytes(benchmark::State& state) {
   const std::string& text = documentText();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(parseProject(Json::parse(text)));
+  for (auto _ : state) {
+    std::optional<Json> json = parseJsonText(text, nullptr);
+    if (!json) {
+      state.SkipWithError("the synthetic project is refused by the input limits");
+      break;
+    }
+    benchmark::DoNotOptimize(parseProject(*json));
+  }
   state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
 }
 

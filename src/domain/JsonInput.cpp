@@ -8,13 +8,15 @@ namespace brelmora {
 
 namespace {
 
-enum class ShapeProblem { None, TooDeep, TooManyMembers };
+enum class ShapeProblem { None, TooDeep, TooManyMembers, TooManyComparisons };
 
 // Walks the text outside strings once: nesting of arrays and objects, and members of each open
-// object (one per ':'). Stops at the first limit passed.
+// object (one per ':'), each compared with the members before it. Stops at the first limit
+// passed.
 ShapeProblem checkShape(std::string_view text, const JsonInputLimits& limits) {
   std::vector<int> members;  // of each open container, innermost last
   members.reserve(64);
+  std::int64_t comparisons = 0;
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -32,7 +34,9 @@ ShapeProblem checkShape(std::string_view text, const JsonInputLimits& limits) {
     } else if (c == ']' || c == '}') {
       if (!members.empty()) members.pop_back();
     } else if (c == ':' && !members.empty()) {
+      comparisons += members.back();
       if (++members.back() > limits.maxObjectMembers) return ShapeProblem::TooManyMembers;
+      if (comparisons > limits.maxKeyComparisons) return ShapeProblem::TooManyComparisons;
     }
   }
   return ShapeProblem::None;
@@ -54,6 +58,10 @@ std::optional<Json> parseJsonText(std::string_view text, QString* error,
       return refuse(u"JSON nested deeper than %1 levels"_s.arg(limits.maxDepth));
     case ShapeProblem::TooManyMembers:
       return refuse(u"a JSON object has more than %1 members"_s.arg(limits.maxObjectMembers));
+    case ShapeProblem::TooManyComparisons:
+      return refuse(
+          u"JSON objects too large together: reading them would take more than %1 key "
+          "comparisons"_s.arg(limits.maxKeyComparisons));
     case ShapeProblem::None:
       break;
   }

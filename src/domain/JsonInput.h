@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -18,12 +19,15 @@ inline constexpr std::size_t kMaxJsonInputBytes = std::size_t(64) << 20;
 // - a project document nests about eight levels deep; far deeper input could exhaust the stack
 //   in a recursive step of the JSON library;
 // - its objects have a few dozen members (the checklist one per gate item); an ordered object
-//   inserts a member by scanning the ones before it, so a huge object would parse in quadratic
-//   time.
+//   inserts a member by comparing its key with every one before it, so one huge object, or very
+//   many large ones, would parse in quadratic time. Both the members of one object and those
+//   comparisons over the whole text are bounded (the largest synthetic project needs under 1%
+//   of the latter).
 struct JsonInputLimits {
   std::size_t maxBytes = kMaxJsonInputBytes;
   int maxDepth = 512;
   int maxObjectMembers = 10000;
+  std::int64_t maxKeyComparisons = 100'000'000;
 };
 
 // Parses JSON text. On failure returns nothing and sets error to a one-line explanation.

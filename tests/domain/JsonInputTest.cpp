@@ -20,6 +20,17 @@ std::string checklistWithMembers(int members) {
   return text + "}}";
 }
 
+// An array of `count` checklist documents of `members` members each.
+std::string manyObjects(int count, int members) {
+  const std::string one = checklistWithMembers(members);
+  std::string text = "[";
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += ',';
+    text += one;
+  }
+  return text + "]";
+}
+
 TEST(JsonInput, RefusesShapesThatCouldExhaustTheParser) {
   const JsonInputLimits limits;
   const struct {
@@ -33,6 +44,11 @@ TEST(JsonInput, RefusesShapesThatCouldExhaustTheParser) {
        u"a JSON object has more than 10000 members"_s},
       {"members counted per object", "[" + checklistWithMembers(10001).substr(1) + "]",
        u"a JSON object has more than 10000 members"_s},
+      // Many objects each under the bound add up: 64 MiB of objects of 1,000 members each took
+      // 14 s to parse.
+      {"many large objects", manyObjects(300, 1000),
+       u"JSON objects too large together: reading them would take more than 100000000 key "
+       "comparisons"_s},
       {"deep nesting", std::string(513, '[') + std::string(513, ']'),
        u"JSON nested deeper than 512 levels"_s},
       {"too large", std::string(limits.maxBytes + 1, ' '),
@@ -51,8 +67,8 @@ TEST(JsonInput, RefusesShapesThatCouldExhaustTheParser) {
     std::string text;
   } accepted[] = {
       {"members at the bound", checklistWithMembers(10000)},
-      {"many objects each under the bound",
-       "[" + checklistWithMembers(6000) + "," + checklistWithMembers(6000) + "]"},
+      {"several objects each under the bound", manyObjects(2, 6000)},
+      {"many small objects", manyObjects(20000, 20)},
       {"depth at the bound", std::string(512, '[') + std::string(512, ']')},
       {"punctuation in strings", R"({"a":"x:y:{[\":\"","b":[":",":"]})"},
   };
