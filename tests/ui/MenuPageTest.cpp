@@ -286,6 +286,70 @@ TEST_F(MenuPageTest, TheDishFormRefusesKeepingWhatWasTypedThenAdds) {
   EXPECT_FALSE(card->section()->isExpanded());
 }
 
+// A second click or Enter while the first save is on its way adds nothing, and the save clears
+// only the fields that still hold what was submitted.
+TEST_F(MenuPageTest, EachAddFormSavesOnceAndKeepsWhatWasTypedMeanwhile) {
+  Project project = cafeProject(false);
+  project.recipes.append(recipe(u"r4"_s, u"Sữa nóng"_s, {}));
+  MenuPage& page = load(project);
+
+  DishesSection* dishes = page.dishes();
+  retype(dishes->nameField()->lineEdit(), u"Bạc xỉu đá"_s);
+  retype(dishes->priceField()->lineEdit(), u"35.000"_s);
+  QTest::mouseClick(dishes->addButton(), Qt::LeftButton);
+  QTest::keyClick(dishes->priceField()->lineEdit(), Qt::Key_Return);
+  QTest::mouseClick(dishes->addButton(), Qt::LeftButton);
+  retype(dishes->nameField()->lineEdit(), u"Trà đá"_s);
+  settle();
+  ASSERT_EQ(saved().recipes.size(), 5);
+  EXPECT_EQ(saved().recipes[4].name, u"Bạc xỉu đá"_s);
+  EXPECT_EQ(dishes->nameField()->text(), u"Trà đá"_s);
+  EXPECT_EQ(dishes->priceField()->text(), QString());
+  // Once saved, the form takes the next dish.
+  retype(dishes->priceField()->lineEdit(), u"20.000"_s);
+  QTest::keyClick(dishes->priceField()->lineEdit(), Qt::Key_Return);
+  settle();
+  ASSERT_EQ(saved().recipes.size(), 6);
+  EXPECT_EQ(saved().recipes[5].name, u"Trà đá"_s);
+  EXPECT_EQ(dishes->nameField()->text(), QString());
+
+  IngredientLibrary* library = page.library();
+  retype(library->nameField()->lineEdit(), u"Bột cacao"_s);
+  retype(library->sizeField()->lineEdit(), u"500"_s);
+  retype(library->priceField()->lineEdit(), u"90.000"_s);
+  QTest::keyClick(library->nameField()->lineEdit(), Qt::Key_Return);
+  QTest::mouseClick(library->addButton(), Qt::LeftButton);
+  QTest::keyClick(library->sizeField()->lineEdit(), Qt::Key_Return);
+  retype(library->priceField()->lineEdit(), u"95.000"_s);
+  settle();
+  ASSERT_EQ(saved().ingredients.size(), 7);
+  EXPECT_EQ(saved().ingredients[6].name, u"Bột cacao"_s);
+  EXPECT_EQ(saved().ingredients[6].purchasePriceVnd, 90000);
+  EXPECT_EQ(library->nameField()->text(), QString());
+  EXPECT_EQ(library->sizeField()->text(), QString());
+  EXPECT_EQ(library->priceField()->text(), u"95.000"_s);
+
+  RecipeEditor* editor = openCard(page, u"r4"_s);
+  ASSERT_NE(editor, nullptr);
+  AddLineForm* form = editor->addLineForm();
+  choose(form->ingredientField(), u"milk"_s);
+  retype(form->quantityField()->lineEdit(), u"150"_s);
+  retype(form->wasteField()->lineEdit(), u"10"_s);
+  QTest::mouseClick(form->addButton(), Qt::LeftButton);
+  QTest::keyClick(form->wasteField()->lineEdit(), Qt::Key_Return);
+  QTest::keyClick(form->quantityField()->lineEdit(), Qt::Key_Return);
+  retype(form->quantityField()->lineEdit(), u"200"_s);
+  settle();
+  ASSERT_EQ(saved().recipes[3].lines.size(), 1);
+  EXPECT_EQ(saved().recipes[3].lines[0], (RecipeLine{u"milk"_s, 150, u"ml"_s, 10}));
+  EXPECT_EQ(form->quantityField()->text(), u"200"_s);
+  EXPECT_EQ(form->wasteField()->text(), QString());
+  QTest::keyClick(form->quantityField()->lineEdit(), Qt::Key_Return);
+  settle();
+  ASSERT_EQ(saved().recipes[3].lines.size(), 2);
+  EXPECT_EQ(saved().recipes[3].lines[1], (RecipeLine{u"milk"_s, 200, u"ml"_s, 0}));
+}
+
 TEST_F(MenuPageTest, LinesAreAddedThroughTheFormWithItsChecksAndUnitFilter) {
   Project project = cafeProject(false);
   project.recipes.append(recipe(u"r4"_s, u"Sữa nóng"_s, {}));

@@ -1,8 +1,7 @@
 #include "ui/screens/menu/DishesSection.h"
 
 #include "domain/menu/MenuForms.h"
-#include "storage/UserMessage.h"
-#include "ui/kit/Commit.h"
+#include "ui/kit/AddForm.h"
 #include "ui/kit/FormError.h"
 #include "ui/kit/Heading.h"
 #include "ui/kit/InputField.h"
@@ -59,9 +58,8 @@ DishesSection::DishesSection(const MenuServices& services, QWidget* parent)
   formLayout->addWidget(error_);
   layout->addWidget(form);
 
-  connect(add_, &QPushButton::clicked, this, &DishesSection::addDishFromForm);
-  connect(name_, &InputField::submitted, this, &DishesSection::addDishFromForm);
-  connect(price_, &InputField::submitted, this, &DishesSection::addDishFromForm);
+  new AddForm(
+      add_, {name_, price_}, error_, [this] { return addDishFromForm(); }, this);
 }
 
 void DishesSection::showMenu(const Project& project, const MenuAnalysis& analysis,
@@ -82,22 +80,10 @@ void DishesSection::showCards() {
   showPage(*cards_, views_, *more_);
 }
 
-void DishesSection::addDishFromForm() {
+std::variant<QString, QFuture<void>> DishesSection::addDishFromForm() {
   const DishCheck check = checkNewDish(name_->text(), price_->text());
-  if (!check.ok()) {
-    error_->showMessage(check.error);
-    return;
-  }
-  error_->clearMessage();
-  whenCommitted(services_.save(addDish(check.name, check.price)), this,
-                [this](std::exception_ptr failure) {
-                  if (failure) {
-                    error_->showMessage(userMessage(failure));
-                    return;
-                  }
-                  name_->clear();
-                  price_->clear();
-                });
+  if (!check.ok()) return check.error;
+  return services_.save(addDish(check.name, check.price));
 }
 
 }  // namespace brelmora

@@ -5,9 +5,11 @@
 #include "ui/screens/menu/MenuViews.h"
 #include "ui/screens/menu/RecipeCard.h"
 
+#include <QFuture>
 #include <QWidget>
 
 #include <memory>
+#include <variant>
 
 class QLabel;
 class QPushButton;
@@ -38,7 +40,7 @@ class DishesSection : public QWidget {
   FormError* error() const { return error_; }
 
  private:
-  void addDishFromForm();
+  std::variant<QString, QFuture<void>> addDishFromForm();
 
   MenuServices services_;
   void showCards();
