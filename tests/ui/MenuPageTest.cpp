@@ -25,6 +25,8 @@
 #include "ui/screens/menu/MenuScreen.h"
 #include "ui/screens/menu/RecipeCard.h"
 #include "ui/screens/menu/RecipeEditor.h"
+#include "ui/sections/GateItemList.h"
+#include "ui/sections/GateItemRow.h"
 #include "ui/sections/SectionPage.h"
 #include "ui/shell/Shell.h"
 
@@ -563,7 +565,23 @@ TEST_F(MenuPageTest, LongListsGrowAPageAtATime) {
     project.ingredients.append(
         ingredient(u"i%1"_s.arg(i), u"Nguyên liệu %1"_s.arg(i), u"OTHER"_s, 1, u"kg"_s, 1000 + i));
   }
+  // Dishes build their cards' views a page at a time.
+  for (int i = 0; i < 60; ++i) {
+    project.recipes.append(
+        recipe(u"r%1"_s.arg(i), u"Món %1"_s.arg(i), {{u"i0"_s, 500, u"g"_s, 0}}));
+    project.menuItems.append({u"m%1"_s.arg(i), u"r%1"_s.arg(i), 5000, std::nullopt});
+  }
   MenuPage& page = load(project);
+  DishesSection* dishes = page.dishes();
+  EXPECT_EQ(dishes->cardCount(), 50);
+  EXPECT_EQ(dishes->card(u"r50"_s), nullptr);
+  QTest::mouseClick(dishes->showMoreButton(), Qt::LeftButton);
+  EXPECT_EQ(dishes->cardCount(), 60);
+  ASSERT_NE(dishes->card(u"r59"_s), nullptr);
+  EXPECT_EQ(dishes->card(u"r59"_s)->section()->header()->accessibleName(), u"Món 59"_s);
+  EXPECT_EQ(dishes->card(u"r59"_s)->section()->summary(), u"5.000 đ · giá vốn 10%"_s);
+  EXPECT_FALSE(dishes->showMoreButton()->isVisible());
+
   IngredientLibrary* library = page.library();
   EXPECT_EQ(library->cardCount(), 50);
   EXPECT_EQ(library->card(u"i50"_s), nullptr);
@@ -573,7 +591,36 @@ TEST_F(MenuPageTest, LongListsGrowAPageAtATime) {
   EXPECT_EQ(library->cardCount(), 60);
   EXPECT_NE(library->card(u"i59"_s), nullptr);
   EXPECT_FALSE(library->showMoreButton()->isVisible());
-  EXPECT_FALSE(page.dishes()->showMoreButton()->isVisible());
+}
+
+// The gate items under the page read the same menu analysis as the page, for every version.
+TEST_F(MenuPageTest, TheMenuGateItemsFollowEachVersion) {
+  load(emptyProject());
+  auto* section = harness_->shell().currentScreen()->findChild<SectionPage*>();
+  ASSERT_NE(section, nullptr);
+  const auto complete = [section](const QString& id) {
+    const GateItemRow* row = section->gateItems()->row(id);
+    EXPECT_NE(row, nullptr) << id.toStdString();
+    return row != nullptr && row->record().item.complete;
+  };
+  EXPECT_FALSE(complete(u"soft-opening.menu-costing"_s));
+  EXPECT_FALSE(complete(u"soft-opening.standard-recipes"_s));
+
+  const Project cafe = cafeProject(false);
+  provider_->updateProject([cafe](const Project&) { return cafe; });
+  settle();
+  EXPECT_TRUE(complete(u"soft-opening.menu-costing"_s));
+  EXPECT_TRUE(complete(u"soft-opening.standard-recipes"_s));
+
+  // A line that cannot be costed leaves the recipes unfinished.
+  provider_->updateProject(updateRecipe(u"r1"_s, [](const Recipe& r) {
+    Recipe next = r;
+    next.lines.append({u"deleted"_s, 5, u"g"_s, 0});
+    return next;
+  }));
+  settle();
+  EXPECT_TRUE(complete(u"soft-opening.menu-costing"_s));
+  EXPECT_FALSE(complete(u"soft-opening.standard-recipes"_s));
 }
 
 TEST_F(MenuPageTest, MetricsTableAndChartFollowTheSalesMix) {
