@@ -1,5 +1,6 @@
 #include "ui/screens/menu/DishesSection.h"
 
+#include "domain/menu/MenuAnalysisCache.h"
 #include "domain/menu/MenuForms.h"
 #include "ui/kit/AddForm.h"
 #include "ui/kit/FormError.h"
@@ -62,8 +63,8 @@ DishesSection::DishesSection(const MenuServices& services, QWidget* parent)
       add_, {name_, price_}, error_, [this] { return addDishFromForm(); }, this);
 }
 
-void DishesSection::showMenu(const Project& project, const MenuAnalysis& analysis,
-                             const IngredientIndex& ingredients) {
+void DishesSection::showMenu(std::shared_ptr<const AnalysedMenu> menu) {
+  const Project& project = *menu->project;
   QList<IngredientChoice> order = ingredientChoices(project.ingredients);
   if (order != libraryOrder_) {
     libraryOrder_ = order;
@@ -71,13 +72,17 @@ void DishesSection::showMenu(const Project& project, const MenuAnalysis& analysi
     for (const QString& id : cards_->keys())
       cards_->row(id)->setLibrary(library_);
   }
-  views_ = recipeViews(project, analysis, ingredients);
+  menu_ = std::move(menu);
   showCards();
   empty_->setVisible(project.recipes.isEmpty());
 }
 
 void DishesSection::showCards() {
-  showPage(*cards_, views_, *more_);
+  if (menu_ == nullptr) return;
+  const AnalysedMenu& menu = *menu_;
+  showPage(*cards_, menu.project->recipes.size(), *more_, [&menu](qsizetype count) {
+    return recipeViews(*menu.project, menu.analysis, menu.ingredients, count);
+  });
 }
 
 std::variant<QString, QFuture<void>> DishesSection::addDishFromForm() {

@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace brelmora {
 
+struct AnalysedMenu;
 class FormError;
 class ShowMoreButton;
 class InputField;
@@ -27,8 +28,8 @@ class DishesSection : public QWidget {
  public:
   explicit DishesSection(const MenuServices& services, QWidget* parent = nullptr);
 
-  void showMenu(const Project& project, const MenuAnalysis& analysis,
-                const IngredientIndex& ingredients);
+  // Views are built for the cards shown, not for every recipe.
+  void showMenu(std::shared_ptr<const AnalysedMenu> menu);
 
   RecipeCard* card(const QString& recipeId) const { return cards_->row(recipeId); }
   qsizetype cardCount() const { return cards_->size(); }
@@ -47,7 +48,7 @@ class DishesSection : public QWidget {
 
   QLabel* empty_ = nullptr;
   ShowMoreButton* more_ = nullptr;
-  QList<RecipeView> views_;
+  std::shared_ptr<const AnalysedMenu> menu_;
   std::unique_ptr<KeyedList<RecipeView, RecipeCard>> cards_;
   QList<IngredientChoice> libraryOrder_;
   IngredientChoices library_;

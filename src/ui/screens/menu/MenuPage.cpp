@@ -23,7 +23,7 @@ MenuPage::MenuPage(const MenuServices& services, QWidget* parent) : QWidget(pare
 
 void MenuPage::showMenu(const std::shared_ptr<const AnalysedMenu>& menu) {
   metrics_->setAnalysis(menu->analysis);
-  dishes_->showMenu(*menu->project, menu->analysis, menu->ingredients);
+  dishes_->showMenu(menu);
   library_->showLibrary(*menu->project);
 }
 
