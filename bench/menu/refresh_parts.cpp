@@ -1,11 +1,17 @@
-// Work done on every refresh that grows with the project, on the ~8 MB synthetic project: the
-// dashboard's backup status of the stored project, and the per-ingredient recipe count of the
-// menu page, on the synthetic recipes (8 lines each) and on the same number of lines in 40
-// recipes of 200 lines. Quote the medians of repetitions.
+// Work done on every refresh that grows with the project, on the ~8 MB synthetic project:
+// - the dashboard's backup status of the stored project;
+// - the per-ingredient recipe count of the menu page, on the synthetic recipes (8 lines each)
+//   and on the same number of lines in 40 recipes of 200 lines;
+// - the menu screen's gate items: evaluated from the document alone (which works the menu
+//   analysis out again) against evaluated with the analysis the page already has;
+// - the dish cards' views: for every recipe against for the first page of 50 cards.
+// Quote the medians of repetitions.
 //
 //   cmake --preset bench && cmake --build --preset bench --target refresh_parts
 //   build-bench/bin/refresh_parts --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "domain/FixedClock.h"
+#include "domain/gates/GateEvaluation.h"
+#include "domain/menu/MenuAnalysisCache.h"
 #include "domain/menu/MenuDisplay.h"
 #include "domain/project/ProjectJson.h"
 #include "host/Migrations.h"
@@ -13,6 +19,7 @@
 #include "storage/DatabaseHandle.h"
 #include "storage/ProjectStore.h"
 #include "support/SyntheticProject.h"
+#include "ui/screens/menu/MenuViews.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -63,6 +70,29 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("RecipeCounts/200-line-recipes", [&](benchmark::State& state) {
     recipeCounts(state, long200);
   })->Unit(benchmark::kMicrosecond);
+
+  MenuAnalysisCache cache;
+  const std::shared_ptr<const AnalysedMenu> menu =
+      cache.of(std::make_shared<const Project>(synthetic));
+  benchmark::RegisterBenchmark("SectionGates/from-document", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(evaluateAllGates(*menu->project));
+    }
+  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SectionGates/shared-analysis", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(evaluateAllGates(GateRuleContext(*menu->project, menu->analysis)));
+    }
+  })->Unit(benchmark::kMillisecond);
+  for (const qsizetype count : {menu->project->recipes.size(), qsizetype(50)}) {
+    const std::string name = count == 50 ? "RecipeViews/first-page" : "RecipeViews/every-recipe";
+    benchmark::RegisterBenchmark(name.c_str(), [&menu, count](benchmark::State& state) {
+      for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            recipeViews(*menu->project, menu->analysis, menu->ingredients, count));
+      }
+    })->Unit(benchmark::kMillisecond);
+  }
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
