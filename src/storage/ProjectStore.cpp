@@ -77,15 +77,21 @@ void ProjectStore::recordBackup(const QString& projectId, const QString& exporte
 }
 
 BackupStatus ProjectStore::getBackupStatus(const QString& projectId) const {
-  const std::optional<Project> project = get(projectId);
-  if (!project) throw ProjectNotFoundError(projectId);
+  const std::optional<QString> updatedAt = storedUpdatedAt(projectId);
+  if (!updatedAt) throw ProjectNotFoundError(projectId);
   const DbRows rows = db_.select(
       u"SELECT last_exported_at, exported_project_updated_at FROM backups WHERE project_id = $1"_s,
       {projectId});
   if (rows.isEmpty()) return BackupStatus{std::nullopt, true};
   const DbRow& row = rows.first();
   return BackupStatus{row.value(u"last_exported_at"_s).toString(),
-                      row.value(u"exported_project_updated_at"_s).toString() != project->updatedAt};
+                      row.value(u"exported_project_updated_at"_s).toString() != *updatedAt};
+}
+
+std::optional<QString> ProjectStore::storedUpdatedAt(const QString& id) const {
+  const DbRows rows = db_.select(u"SELECT updated_at FROM projects WHERE id = $1"_s, {id});
+  if (rows.isEmpty()) return std::nullopt;
+  return rows.first().value(u"updated_at"_s).toString();
 }
 
 bool ProjectStore::exists(const QString& id) const {

@@ -29,8 +29,8 @@ struct BackupStatus {
   bool operator==(const BackupStatus&) const = default;
 };
 
-// The only writer of the projects and backups tables. Every read parses the stored JSON again;
-// the summary columns are written for indexing and never read back as the truth.
+// The only writer of the projects and backups tables. Every read of a project parses the stored
+// JSON again; of the summary columns, only updated_at is read back, for the backup status.
 //
 // Operations are synchronous and issue their statements one after another; the provider runs
 // them off the user-interface thread. Project deletion joins this class together with the
@@ -52,6 +52,9 @@ class ProjectStore {
   Project save(const Project& document);
   void recordBackup(const QString& projectId, const QString& exportedProjectUpdatedAt);
   BackupStatus getBackupStatus(const QString& projectId) const;
+  // The stored row's updatedAt, from its column: the backup status must not parse the whole
+  // document. Null when there is no such row.
+  std::optional<QString> storedUpdatedAt(const QString& id) const;
 
   // Parses a row's data text; any failure becomes StorageError CORRUPT_RECORD.
   static Project parseRow(const QString& id, const QString& data);

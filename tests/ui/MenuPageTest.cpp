@@ -25,6 +25,8 @@
 #include "ui/screens/menu/MenuScreen.h"
 #include "ui/screens/menu/RecipeCard.h"
 #include "ui/screens/menu/RecipeEditor.h"
+#include "ui/sections/GateItemList.h"
+#include "ui/sections/GateItemRow.h"
 #include "ui/sections/SectionPage.h"
 #include "ui/shell/Shell.h"
 
@@ -299,6 +301,70 @@ TEST_F(MenuPageTest, TheDishFormRefusesKeepingWhatWasTypedThenAdds) {
   EXPECT_FALSE(card->section()->isExpanded());
 }
 
+// A second click or Enter while the first save is on its way adds nothing, and the save clears
+// only the fields that still hold what was submitted.
+TEST_F(MenuPageTest, EachAddFormSavesOnceAndKeepsWhatWasTypedMeanwhile) {
+  Project project = cafeProject(false);
+  project.recipes.append(recipe(u"r4"_s, u"Sữa nóng"_s, {}));
+  MenuPage& page = load(project);
+
+  DishesSection* dishes = page.dishes();
+  retype(dishes->nameField()->lineEdit(), u"Bạc xỉu đá"_s);
+  retype(dishes->priceField()->lineEdit(), u"35.000"_s);
+  QTest::mouseClick(dishes->addButton(), Qt::LeftButton);
+  QTest::keyClick(dishes->priceField()->lineEdit(), Qt::Key_Return);
+  QTest::mouseClick(dishes->addButton(), Qt::LeftButton);
+  retype(dishes->nameField()->lineEdit(), u"Trà đá"_s);
+  settle();
+  ASSERT_EQ(saved().recipes.size(), 5);
+  EXPECT_EQ(saved().recipes[4].name, u"Bạc xỉu đá"_s);
+  EXPECT_EQ(dishes->nameField()->text(), u"Trà đá"_s);
+  EXPECT_EQ(dishes->priceField()->text(), QString());
+  // Once saved, the form takes the next dish.
+  retype(dishes->priceField()->lineEdit(), u"20.000"_s);
+  QTest::keyClick(dishes->priceField()->lineEdit(), Qt::Key_Return);
+  settle();
+  ASSERT_EQ(saved().recipes.size(), 6);
+  EXPECT_EQ(saved().recipes[5].name, u"Trà đá"_s);
+  EXPECT_EQ(dishes->nameField()->text(), QString());
+
+  IngredientLibrary* library = page.library();
+  retype(library->nameField()->lineEdit(), u"Bột cacao"_s);
+  retype(library->sizeField()->lineEdit(), u"500"_s);
+  retype(library->priceField()->lineEdit(), u"90.000"_s);
+  QTest::keyClick(library->nameField()->lineEdit(), Qt::Key_Return);
+  QTest::mouseClick(library->addButton(), Qt::LeftButton);
+  QTest::keyClick(library->sizeField()->lineEdit(), Qt::Key_Return);
+  retype(library->priceField()->lineEdit(), u"95.000"_s);
+  settle();
+  ASSERT_EQ(saved().ingredients.size(), 7);
+  EXPECT_EQ(saved().ingredients[6].name, u"Bột cacao"_s);
+  EXPECT_EQ(saved().ingredients[6].purchasePriceVnd, 90000);
+  EXPECT_EQ(library->nameField()->text(), QString());
+  EXPECT_EQ(library->sizeField()->text(), QString());
+  EXPECT_EQ(library->priceField()->text(), u"95.000"_s);
+
+  RecipeEditor* editor = openCard(page, u"r4"_s);
+  ASSERT_NE(editor, nullptr);
+  AddLineForm* form = editor->addLineForm();
+  choose(form->ingredientField(), u"milk"_s);
+  retype(form->quantityField()->lineEdit(), u"150"_s);
+  retype(form->wasteField()->lineEdit(), u"10"_s);
+  QTest::mouseClick(form->addButton(), Qt::LeftButton);
+  QTest::keyClick(form->wasteField()->lineEdit(), Qt::Key_Return);
+  QTest::keyClick(form->quantityField()->lineEdit(), Qt::Key_Return);
+  retype(form->quantityField()->lineEdit(), u"200"_s);
+  settle();
+  ASSERT_EQ(saved().recipes[3].lines.size(), 1);
+  EXPECT_EQ(saved().recipes[3].lines[0], (RecipeLine{u"milk"_s, 150, u"ml"_s, 10}));
+  EXPECT_EQ(form->quantityField()->text(), u"200"_s);
+  EXPECT_EQ(form->wasteField()->text(), QString());
+  QTest::keyClick(form->quantityField()->lineEdit(), Qt::Key_Return);
+  settle();
+  ASSERT_EQ(saved().recipes[3].lines.size(), 2);
+  EXPECT_EQ(saved().recipes[3].lines[1], (RecipeLine{u"milk"_s, 200, u"ml"_s, 0}));
+}
+
 TEST_F(MenuPageTest, LinesAreAddedThroughTheFormWithItsChecksAndUnitFilter) {
   Project project = cafeProject(false);
   project.recipes.append(recipe(u"r4"_s, u"Sữa nóng"_s, {}));
@@ -512,7 +578,23 @@ TEST_F(MenuPageTest, LongListsGrowAPageAtATime) {
     project.ingredients.append(
         ingredient(u"i%1"_s.arg(i), u"Nguyên liệu %1"_s.arg(i), u"OTHER"_s, 1, u"kg"_s, 1000 + i));
   }
+  // Dishes build their cards' views a page at a time.
+  for (int i = 0; i < 60; ++i) {
+    project.recipes.append(
+        recipe(u"r%1"_s.arg(i), u"Món %1"_s.arg(i), {{u"i0"_s, 500, u"g"_s, 0}}));
+    project.menuItems.append({u"m%1"_s.arg(i), u"r%1"_s.arg(i), 5000, std::nullopt});
+  }
   MenuPage& page = load(project);
+  DishesSection* dishes = page.dishes();
+  EXPECT_EQ(dishes->cardCount(), 50);
+  EXPECT_EQ(dishes->card(u"r50"_s), nullptr);
+  QTest::mouseClick(dishes->showMoreButton(), Qt::LeftButton);
+  EXPECT_EQ(dishes->cardCount(), 60);
+  ASSERT_NE(dishes->card(u"r59"_s), nullptr);
+  EXPECT_EQ(dishes->card(u"r59"_s)->section()->header()->accessibleName(), u"Món 59"_s);
+  EXPECT_EQ(dishes->card(u"r59"_s)->section()->summary(), u"5.000 đ · giá vốn 10%"_s);
+  EXPECT_FALSE(dishes->showMoreButton()->isVisible());
+
   IngredientLibrary* library = page.library();
   EXPECT_EQ(library->cardCount(), 50);
   EXPECT_EQ(library->card(u"i50"_s), nullptr);
@@ -522,7 +604,36 @@ TEST_F(MenuPageTest, LongListsGrowAPageAtATime) {
   EXPECT_EQ(library->cardCount(), 60);
   EXPECT_NE(library->card(u"i59"_s), nullptr);
   EXPECT_FALSE(library->showMoreButton()->isVisible());
-  EXPECT_FALSE(page.dishes()->showMoreButton()->isVisible());
+}
+
+// The gate items under the page read the same menu analysis as the page, for every version.
+TEST_F(MenuPageTest, TheMenuGateItemsFollowEachVersion) {
+  load(emptyProject());
+  auto* section = harness_->shell().currentScreen()->findChild<SectionPage*>();
+  ASSERT_NE(section, nullptr);
+  const auto complete = [section](const QString& id) {
+    const GateItemRow* row = section->gateItems()->row(id);
+    EXPECT_NE(row, nullptr) << id.toStdString();
+    return row != nullptr && row->record().item.complete;
+  };
+  EXPECT_FALSE(complete(u"soft-opening.menu-costing"_s));
+  EXPECT_FALSE(complete(u"soft-opening.standard-recipes"_s));
+
+  const Project cafe = cafeProject(false);
+  provider_->updateProject([cafe](const Project&) { return cafe; });
+  settle();
+  EXPECT_TRUE(complete(u"soft-opening.menu-costing"_s));
+  EXPECT_TRUE(complete(u"soft-opening.standard-recipes"_s));
+
+  // A line that cannot be costed leaves the recipes unfinished.
+  provider_->updateProject(updateRecipe(u"r1"_s, [](const Recipe& r) {
+    Recipe next = r;
+    next.lines.append({u"deleted"_s, 5, u"g"_s, 0});
+    return next;
+  }));
+  settle();
+  EXPECT_TRUE(complete(u"soft-opening.menu-costing"_s));
+  EXPECT_FALSE(complete(u"soft-opening.standard-recipes"_s));
 }
 
 TEST_F(MenuPageTest, MetricsTableAndChartFollowTheSalesMix) {

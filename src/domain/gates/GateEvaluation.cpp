@@ -52,7 +52,10 @@ EvaluatedGate evaluateGate(const Gate& gate, const Project& project) {
 }
 
 QList<EvaluatedGate> evaluateAllGates(const Project& project) {
-  const GateRuleContext context(project);
+  return evaluateAllGates(GateRuleContext(project));
+}
+
+QList<EvaluatedGate> evaluateAllGates(const GateRuleContext& context) {
   QList<EvaluatedGate> result;
   for (const Gate& gate : GATES)
     result.append(evaluateGate(gate, context));

@@ -53,6 +53,7 @@ EvaluatedGate evaluateGate(const Gate& gate, const Project& project);
 EvaluatedGate evaluateGate(const Gate& gate, const GateRuleContext& context);
 // The five gates, in order.
 QList<EvaluatedGate> evaluateAllGates(const Project& project);
+QList<EvaluatedGate> evaluateAllGates(const GateRuleContext& context);
 
 // Position of an evaluated gate: the lifecycle index of its checkpoint stage.
 int gatePosition(const EvaluatedGate& gate);

@@ -17,15 +17,20 @@ namespace brelmora {
 class GateRuleContext {
  public:
   explicit GateRuleContext(const Project& project) : project_(project) {}
+  // With the menu analysis of this very project already worked out; it must outlive the context.
+  GateRuleContext(const Project& project, const MenuAnalysis& menu)
+      : project_(project), given_(&menu) {}
   const Project& project() const { return project_; }
   // The menu analysis, computed on first use and shared by the rules that read it.
   const MenuAnalysis& menu() const {
+    if (given_ != nullptr) return *given_;
     if (!menu_) menu_ = analyzeMenu(project_);
     return *menu_;
   }
 
  private:
   const Project& project_;
+  const MenuAnalysis* given_ = nullptr;
   mutable std::optional<MenuAnalysis> menu_;
 };
 

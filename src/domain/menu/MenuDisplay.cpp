@@ -79,17 +79,24 @@ QStringList lineErrorTexts(const RecipeCost& cost, const QList<std::optional<QSt
 }
 
 QHash<QString, int> recipeCountsByIngredient(const QList<Recipe>& recipes) {
-  QHash<QString, int> counts;
-  for (const Recipe& recipe : recipes) {
-    for (qsizetype i = 0; i < recipe.lines.size(); ++i) {
-      const QString& id = recipe.lines[i].ingredientId;
-      // Count the recipe at its first line with this ingredient only.
-      bool earlier = false;
-      for (qsizetype j = 0; j < i && !earlier; ++j)
-        earlier = recipe.lines[j].ingredientId == id;
-      if (!earlier) ++counts[id];
+  struct Seen {
+    int count = 0;
+    qsizetype lastRecipe = -1;
+  };
+  // One lookup per line: a recipe counts once however many of its lines use the ingredient.
+  QHash<QString, Seen> seen;
+  for (qsizetype r = 0; r < recipes.size(); ++r) {
+    for (const RecipeLine& line : recipes[r].lines) {
+      Seen& entry = seen[line.ingredientId];
+      if (entry.lastRecipe == r) continue;
+      entry.lastRecipe = r;
+      ++entry.count;
     }
   }
+  QHash<QString, int> counts;
+  counts.reserve(seen.size());
+  for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+    counts.insert(it.key(), it->count);
   return counts;
 }
 

@@ -34,12 +34,21 @@ class ShowMoreButton : public QPushButton {
   qsizetype total_ = 0;
 };
 
-// Shows in `list` the records up to the button's limit, and tells the button how many there are.
+// Shows in `list` the first records of `total`, up to the button's limit, and tells the button
+// how many there are. `firstRecords(n)` answers the first n records, so records that cost to
+// build are built for the shown cards only.
+template <typename Record, typename Row, typename FirstRecords>
+void showPage(KeyedList<Record, Row>& list, qsizetype total, ShowMoreButton& more,
+              const FirstRecords& firstRecords) {
+  list.reconcile(firstRecords(std::min(total, more.limit())));
+  more.setTotal(total);
+}
+
 template <typename Record, typename Row>
 void showPage(KeyedList<Record, Row>& list, const QList<Record>& records, ShowMoreButton& more) {
-  const qsizetype shown = std::min(records.size(), more.limit());
-  list.reconcile(std::span<const Record>(records.constData(), size_t(shown)));
-  more.setTotal(records.size());
+  showPage(list, records.size(), more, [&records](qsizetype shown) {
+    return std::span<const Record>(records.constData(), size_t(shown));
+  });
 }
 
 }  // namespace brelmora

@@ -1,6 +1,7 @@
 #include "ui/sections/SectionPage.h"
 
 #include "domain/gates/SectionContent.h"
+#include "domain/menu/MenuAnalysisCache.h"
 #include "storage/ProjectProvider.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Notice.h"
@@ -41,8 +42,9 @@ QWidget* section(const QString& title, const QString& accessibleName, QVBoxLayou
 
 }  // namespace
 
-SectionPage::SectionPage(ScreenContext& context, SectionSpec spec, QWidget* parent)
-    : QWidget(parent), context_(context), spec_(std::move(spec)) {
+SectionPage::SectionPage(ScreenContext& context, SectionSpec spec, QWidget* parent,
+                         MenuAnalysisCache* menu)
+    : QWidget(parent), context_(context), spec_(std::move(spec)), menu_(menu) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(14);
@@ -103,19 +105,23 @@ SectionPage::SectionPage(ScreenContext& context, SectionSpec spec, QWidget* pare
 SectionPage::~SectionPage() = default;
 
 void SectionPage::refresh() {
-  const Project* project = nullptr;
+  std::shared_ptr<const Project> project;
   if (context_.projects != nullptr &&
       context_.projects->status() == ProjectProvider::Status::Ready) {
-    project = context_.projects->project();
+    project = context_.projects->projectPtr();
   }
   showProject(project);
 }
 
-void SectionPage::showProject(const Project* project) {
-  if (shown_.switchTo(project)) resetTransientInput(preparation_);
+void SectionPage::showProject(const std::shared_ptr<const Project>& project) {
+  if (shown_.switchTo(project.get())) resetTransientInput(preparation_);
   if (project != nullptr) {
-    const QList<EvaluatedItem> items =
-        sectionGateItems(evaluateAllGates(*project), spec_.toolPrefixes);
+    const std::shared_ptr<const AnalysedMenu> menu =
+        menu_ != nullptr ? menu_->of(project) : nullptr;
+    const QList<EvaluatedGate> gates =
+        menu != nullptr ? evaluateAllGates(GateRuleContext(*project, menu->analysis))
+                        : evaluateAllGates(*project);
+    const QList<EvaluatedItem> items = sectionGateItems(gates, spec_.toolPrefixes);
     items_->setItems(items, *project);
     preparation_->setVisible(!items.isEmpty());
   } else {

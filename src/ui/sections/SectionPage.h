@@ -15,6 +15,7 @@ class QVBoxLayout;
 namespace brelmora {
 
 class GateItemList;
+class MenuAnalysisCache;
 struct Project;
 struct ScreenContext;
 
@@ -33,7 +34,10 @@ class SectionPage : public QWidget {
   Q_OBJECT
 
  public:
-  SectionPage(ScreenContext& context, SectionSpec spec, QWidget* parent = nullptr);
+  // A page whose own content shows the menu analysis shares `menu` with it, so that the gate
+  // items do not work the analysis out a second time.
+  SectionPage(ScreenContext& context, SectionSpec spec, QWidget* parent = nullptr,
+              MenuAnalysisCache* menu = nullptr);
   ~SectionPage() override;
 
   const SectionSpec& spec() const { return spec_; }
@@ -49,10 +53,11 @@ class SectionPage : public QWidget {
   void refresh();
 
  private:
-  void showProject(const Project* project);
+  void showProject(const std::shared_ptr<const Project>& project);
 
   ScreenContext& context_;
   SectionSpec spec_;
+  MenuAnalysisCache* menu_;
   QVBoxLayout* content_ = nullptr;
   QWidget* preparation_ = nullptr;
   GateItemList* items_ = nullptr;

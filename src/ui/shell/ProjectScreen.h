@@ -40,6 +40,8 @@ class ProjectScreen : public Screen {
   ProjectProvider& provider() const;
   // The current document; null outside the content view.
   const Project* project() const;
+  // The same, shared: the version being shown.
+  std::shared_ptr<const Project> shownProject() const { return shown_; }
 
   // Call at the end of the subclass constructor (content creation is virtual).
   void follow();

@@ -2,6 +2,7 @@
 
 #include "domain/menu/MenuForms.h"
 #include "domain/menu/Units.h"
+#include "ui/kit/AddForm.h"
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/FormError.h"
 #include "ui/kit/InputField.h"
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace brelmora {
 
-AddLineForm::AddLineForm(QWidget* parent) : QWidget(parent) {
+AddLineForm::AddLineForm(Save save, QWidget* parent) : QWidget(parent), save_(std::move(save)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(8);
@@ -52,9 +53,8 @@ AddLineForm::AddLineForm(QWidget* parent) : QWidget(parent) {
 
   connect(ingredient_, &ChoiceField::chosen, this,
           [this](const std::optional<QString>& id) { chooseIngredient(id.value_or(QString())); });
-  connect(add_, &QPushButton::clicked, this, &AddLineForm::submit);
-  connect(quantity_, &InputField::submitted, this, &AddLineForm::submit);
-  connect(waste_, &InputField::submitted, this, &AddLineForm::submit);
+  new AddForm(
+      add_, {quantity_, waste_}, error_, [this] { return submit(); }, this);
   setLibrary(std::make_shared<const QList<IngredientChoice>>());
 }
 
@@ -94,26 +94,12 @@ void AddLineForm::chooseIngredient(const QString& id) {
   unit_->setEnabled(!id.isEmpty());
 }
 
-void AddLineForm::submit() {
+std::variant<QString, QFuture<void>> AddLineForm::submit() {
   const LineCheck check = checkRecipeLine(
       {ingredient_->code().value_or(QString()), quantity_->text(),
        unit_->isEnabled() ? unit_->code().value_or(QString()) : QString(), waste_->text()});
-  if (!check.line) {
-    error_->showMessage(check.error);
-    return;
-  }
-  error_->clearMessage();
-  emit lineReady(*check.line);
-}
-
-void AddLineForm::lineSaved() {
-  quantity_->clear();
-  waste_->clear();
-  error_->clearMessage();
-}
-
-void AddLineForm::showError(const QString& message) {
-  error_->showMessage(message);
+  if (!check.line) return check.error;
+  return save_(*check.line);
 }
 
 }  // namespace brelmora

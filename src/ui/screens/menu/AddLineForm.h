@@ -3,7 +3,11 @@
 #include "domain/project/SectionRecords.h"
 #include "ui/screens/menu/MenuViews.h"
 
+#include <QFuture>
 #include <QWidget>
+
+#include <functional>
+#include <variant>
 
 class QLabel;
 class QPushButton;
@@ -15,17 +19,18 @@ class FormError;
 class InputField;
 
 // The form that adds a line to a recipe: an ingredient of the library, a quantity in one of the
-// units of its package's family, and the waste.
+// units of its package's family, and the waste. Once the line is saved the quantity and waste
+// are cleared; the choices stay for the next line.
 class AddLineForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit AddLineForm(QWidget* parent = nullptr);
+  // Saves a line that passed the checks.
+  using Save = std::function<QFuture<void>(const RecipeLine&)>;
+
+  explicit AddLineForm(Save save, QWidget* parent = nullptr);
 
   void setLibrary(const IngredientChoices& library);
-  // After the line was saved: the quantity and waste are cleared, the choices stay.
-  void lineSaved();
-  void showError(const QString& message);
 
   ChoiceField* ingredientField() const { return ingredient_; }
   InputField* quantityField() const { return quantity_; }
@@ -34,14 +39,11 @@ class AddLineForm : public QWidget {
   QPushButton* addButton() const { return add_; }
   FormError* error() const { return error_; }
 
- signals:
-  // The typed line passed the checks.
-  void lineReady(const RecipeLine& line);
-
  private:
   void chooseIngredient(const QString& id);
-  void submit();
+  std::variant<QString, QFuture<void>> submit();
 
+  Save save_;
   IngredientChoices library_;
   QLabel* empty_ = nullptr;
   QWidget* form_ = nullptr;

@@ -1,8 +1,8 @@
 #include "ui/screens/menu/DishesSection.h"
 
+#include "domain/menu/MenuAnalysisCache.h"
 #include "domain/menu/MenuForms.h"
-#include "storage/UserMessage.h"
-#include "ui/kit/Commit.h"
+#include "ui/kit/AddForm.h"
 #include "ui/kit/FormError.h"
 #include "ui/kit/Heading.h"
 #include "ui/kit/InputField.h"
@@ -59,13 +59,12 @@ DishesSection::DishesSection(const MenuServices& services, QWidget* parent)
   formLayout->addWidget(error_);
   layout->addWidget(form);
 
-  connect(add_, &QPushButton::clicked, this, &DishesSection::addDishFromForm);
-  connect(name_, &InputField::submitted, this, &DishesSection::addDishFromForm);
-  connect(price_, &InputField::submitted, this, &DishesSection::addDishFromForm);
+  new AddForm(
+      add_, {name_, price_}, error_, [this] { return addDishFromForm(); }, this);
 }
 
-void DishesSection::showMenu(const Project& project, const MenuAnalysis& analysis,
-                             const IngredientIndex& ingredients) {
+void DishesSection::showMenu(std::shared_ptr<const AnalysedMenu> menu) {
+  const Project& project = *menu->project;
   QList<IngredientChoice> order = ingredientChoices(project.ingredients);
   if (order != libraryOrder_) {
     libraryOrder_ = order;
@@ -73,31 +72,23 @@ void DishesSection::showMenu(const Project& project, const MenuAnalysis& analysi
     for (const QString& id : cards_->keys())
       cards_->row(id)->setLibrary(library_);
   }
-  views_ = recipeViews(project, analysis, ingredients);
+  menu_ = std::move(menu);
   showCards();
   empty_->setVisible(project.recipes.isEmpty());
 }
 
 void DishesSection::showCards() {
-  showPage(*cards_, views_, *more_);
+  if (menu_ == nullptr) return;
+  const AnalysedMenu& menu = *menu_;
+  showPage(*cards_, menu.project->recipes.size(), *more_, [&menu](qsizetype count) {
+    return recipeViews(*menu.project, menu.analysis, menu.ingredients, count);
+  });
 }
 
-void DishesSection::addDishFromForm() {
+std::variant<QString, QFuture<void>> DishesSection::addDishFromForm() {
   const DishCheck check = checkNewDish(name_->text(), price_->text());
-  if (!check.ok()) {
-    error_->showMessage(check.error);
-    return;
-  }
-  error_->clearMessage();
-  whenCommitted(services_.save(addDish(check.name, check.price)), this,
-                [this](std::exception_ptr failure) {
-                  if (failure) {
-                    error_->showMessage(userMessage(failure));
-                    return;
-                  }
-                  name_->clear();
-                  price_->clear();
-                });
+  if (!check.ok()) return check.error;
+  return services_.save(addDish(check.name, check.price));
 }
 
 }  // namespace brelmora

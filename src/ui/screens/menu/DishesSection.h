@@ -5,15 +5,18 @@
 #include "ui/screens/menu/MenuViews.h"
 #include "ui/screens/menu/RecipeCard.h"
 
+#include <QFuture>
 #include <QWidget>
 
 #include <memory>
+#include <variant>
 
 class QLabel;
 class QPushButton;
 
 namespace brelmora {
 
+struct AnalysedMenu;
 class FormError;
 class ShowMoreButton;
 class InputField;
@@ -25,8 +28,8 @@ class DishesSection : public QWidget {
  public:
   explicit DishesSection(const MenuServices& services, QWidget* parent = nullptr);
 
-  void showMenu(const Project& project, const MenuAnalysis& analysis,
-                const IngredientIndex& ingredients);
+  // Views are built for the cards shown, not for every recipe.
+  void showMenu(std::shared_ptr<const AnalysedMenu> menu);
 
   RecipeCard* card(const QString& recipeId) const { return cards_->row(recipeId); }
   qsizetype cardCount() const { return cards_->size(); }
@@ -38,14 +41,14 @@ class DishesSection : public QWidget {
   FormError* error() const { return error_; }
 
  private:
-  void addDishFromForm();
+  std::variant<QString, QFuture<void>> addDishFromForm();
 
   MenuServices services_;
   void showCards();
 
   QLabel* empty_ = nullptr;
   ShowMoreButton* more_ = nullptr;
-  QList<RecipeView> views_;
+  std::shared_ptr<const AnalysedMenu> menu_;
   std::unique_ptr<KeyedList<RecipeView, RecipeCard>> cards_;
   QList<IngredientChoice> libraryOrder_;
   IngredientChoices library_;

@@ -3,9 +3,8 @@
 #include "domain/menu/MenuForms.h"
 #include "domain/menu/Units.h"
 #include "domain/project/Codes.h"
-#include "storage/UserMessage.h"
+#include "ui/kit/AddForm.h"
 #include "ui/kit/ChoiceField.h"
-#include "ui/kit/Commit.h"
 #include "ui/kit/FormError.h"
 #include "ui/kit/Heading.h"
 #include "ui/kit/InputField.h"
@@ -98,9 +97,8 @@ QWidget* IngredientLibrary::buildForm() {
   error_ = new FormError(form);
   layout->addWidget(error_);
 
-  connect(add_, &QPushButton::clicked, this, &IngredientLibrary::addFromForm);
-  for (InputField* field : {name_, size_, price_})
-    connect(field, &InputField::submitted, this, &IngredientLibrary::addFromForm);
+  new AddForm(
+      add_, {name_, size_, price_}, error_, [this] { return addFromForm(); }, this);
   return form;
 }
 
@@ -131,25 +129,12 @@ void IngredientLibrary::setWarning(const QString& text) {
   layout_->insertWidget(layout_->indexOf(empty_), warning_);
 }
 
-void IngredientLibrary::addFromForm() {
+std::variant<QString, QFuture<void>> IngredientLibrary::addFromForm() {
   const IngredientCheck check =
       checkNewIngredient({name_->text(), category_->code().value_or(u"OTHER"_s), size_->text(),
                           unit_->code().value_or(QString()), price_->text()});
-  if (!check.ingredient) {
-    error_->showMessage(check.error);
-    return;
-  }
-  error_->clearMessage();
-  whenCommitted(services_.save(addIngredient(*check.ingredient, *services_.clock)), this,
-                [this](std::exception_ptr failure) {
-                  if (failure) {
-                    error_->showMessage(userMessage(failure));
-                    return;
-                  }
-                  name_->clear();
-                  size_->clear();
-                  price_->clear();
-                });
+  if (!check.ingredient) return check.error;
+  return services_.save(addIngredient(*check.ingredient, *services_.clock));
 }
 
 }  // namespace brelmora

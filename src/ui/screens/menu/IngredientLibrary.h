@@ -5,9 +5,11 @@
 #include "ui/screens/menu/MenuServices.h"
 #include "ui/screens/menu/MenuViews.h"
 
+#include <QFuture>
 #include <QWidget>
 
 #include <memory>
+#include <variant>
 
 class QLabel;
 class QPushButton;
@@ -48,7 +50,7 @@ class IngredientLibrary : public QWidget {
  private:
   void remove(const QString& id);
   void setWarning(const QString& text);
-  void addFromForm();
+  std::variant<QString, QFuture<void>> addFromForm();
   QWidget* buildForm();
 
   MenuServices services_;

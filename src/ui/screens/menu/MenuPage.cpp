@@ -1,6 +1,6 @@
 #include "ui/screens/menu/MenuPage.h"
 
-#include "domain/menu/MenuAnalysis.h"
+#include "domain/menu/MenuAnalysisCache.h"
 #include "ui/screens/menu/DishesSection.h"
 #include "ui/screens/menu/IngredientLibrary.h"
 #include "ui/screens/menu/MenuMetricsCard.h"
@@ -21,12 +21,10 @@ MenuPage::MenuPage(const MenuServices& services, QWidget* parent) : QWidget(pare
   layout->addWidget(library_);
 }
 
-void MenuPage::showProject(const Project& project) {
-  const MenuAnalysis analysis = analyzeMenu(project);
-  const IngredientIndex ingredients = indexIngredients(project.ingredients);
-  metrics_->setAnalysis(analysis);
-  dishes_->showMenu(project, analysis, ingredients);
-  library_->showLibrary(project);
+void MenuPage::showMenu(const std::shared_ptr<const AnalysedMenu>& menu) {
+  metrics_->setAnalysis(menu->analysis);
+  dishes_->showMenu(menu);
+  library_->showLibrary(*menu->project);
 }
 
 }  // namespace brelmora

@@ -4,12 +4,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace brelmora {
 
 class DishesSection;
 class IngredientLibrary;
 class MenuMetricsCard;
-struct Project;
+struct AnalysedMenu;
 
 // The content of the menu page: the menu metrics, the dishes and the ingredient library, all
 // worked out from one menu analysis per document version.
@@ -19,7 +21,7 @@ class MenuPage : public QWidget {
  public:
   explicit MenuPage(const MenuServices& services, QWidget* parent = nullptr);
 
-  void showProject(const Project& project);
+  void showMenu(const std::shared_ptr<const AnalysedMenu>& menu);
 
   MenuMetricsCard* metrics() const { return metrics_; }
   DishesSection* dishes() const { return dishes_; }

@@ -2,8 +2,11 @@
 
 #include "ui/shell/ProjectScreen.h"
 
+#include <memory>
+
 namespace brelmora {
 
+class MenuAnalysisCache;
 class MenuPage;
 class MessageService;
 
@@ -16,6 +19,7 @@ class MenuScreen : public ProjectScreen {
   // be deleted (nothing could confirm it).
   explicit MenuScreen(ScreenContext& context, MessageService* messages = nullptr,
                       QWidget* parent = nullptr);
+  ~MenuScreen() override;
 
   // Null until there is a project.
   MenuPage* menuPage() const { return page_; }
@@ -26,6 +30,8 @@ class MenuScreen : public ProjectScreen {
 
  private:
   MessageService* messages_;
+  // One analysis per version for the menu page and the gate items under it.
+  std::unique_ptr<MenuAnalysisCache> menu_;
   MenuPage* page_ = nullptr;
 };
 

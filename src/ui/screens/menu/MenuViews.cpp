@@ -11,10 +11,12 @@
 namespace brelmora {
 
 QList<RecipeView> recipeViews(const Project& project, const MenuAnalysis& analysis,
-                              const IngredientIndex& ingredients) {
+                              const IngredientIndex& ingredients, qsizetype count) {
   QList<RecipeView> views;
-  views.reserve(project.recipes.size());
-  for (const Recipe& recipe : project.recipes) {
+  const qsizetype shown = std::min(count, project.recipes.size());
+  views.reserve(shown);
+  for (qsizetype i = 0; i < shown; ++i) {
+    const Recipe& recipe = project.recipes[i];
     RecipeView view{recipe, std::nullopt, std::nullopt, lineIngredientNames(recipe, ingredients)};
     if (const MenuAnalysisItem* first = analysis.firstItemOf(recipe.id)) view.item = *first->item;
     if (const RecipeCost* cost = analysis.shownCost(recipe.id)) view.cost = *cost;

@@ -36,8 +36,9 @@ struct IngredientView {
   bool operator==(const IngredientView&) const = default;
 };
 
+// The views of the first `count` recipes.
 QList<RecipeView> recipeViews(const Project& project, const MenuAnalysis& analysis,
-                              const IngredientIndex& ingredients);
+                              const IngredientIndex& ingredients, qsizetype count);
 // The library in list order, and the same sorted by name (Vietnamese collation) as the form
 // offers it; sorting is left to when the library really changed.
 QList<IngredientChoice> ingredientChoices(const QList<Ingredient>& ingredients);

@@ -5,7 +5,6 @@
 #include "domain/menu/MenuDisplay.h"
 #include "domain/project/Codes.h"
 #include "host/MessageService.h"
-#include "storage/UserMessage.h"
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/Commit.h"
 #include "ui/kit/FieldFrame.h"
@@ -20,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -111,8 +109,7 @@ RecipeEditor::RecipeEditor(const MenuServices& services, const RecipeView& view,
   lines_ = new QVBoxLayout;
   lines_->setSpacing(4);
   layout->addLayout(lines_);
-  addLine_ = new AddLineForm(this);
-  connect(addLine_, &AddLineForm::lineReady, this, &RecipeEditor::appendLine);
+  addLine_ = new AddLineForm([this](const RecipeLine& line) { return appendLine(line); }, this);
   layout->addWidget(addLine_);
 
   auto* extras = new QGridLayout;
@@ -245,21 +242,12 @@ void RecipeEditor::removeLine(int index) {
   }));
 }
 
-void RecipeEditor::appendLine(const RecipeLine& line) {
-  const QFuture<void> saved = services_.save(updateRecipe(view_.recipe.id, [line](const Recipe& r) {
+QFuture<void> RecipeEditor::appendLine(const RecipeLine& line) {
+  return services_.save(updateRecipe(view_.recipe.id, [line](const Recipe& r) {
     Recipe next = r;
     next.lines.append(line);
     return next;
   }));
-  QPointer<AddLineForm> form = addLine_;
-  whenCommitted(saved, this, [form](std::exception_ptr error) {
-    if (!form) return;
-    if (error) {
-      form->showError(userMessage(error));
-    } else {
-      form->lineSaved();
-    }
-  });
 }
 
 void RecipeEditor::confirmDelete() {

@@ -3,6 +3,7 @@
 #include "ui/screens/menu/MenuServices.h"
 #include "ui/screens/menu/MenuViews.h"
 
+#include <QFuture>
 #include <QList>
 #include <QWidget>
 
@@ -55,7 +56,7 @@ class RecipeEditor : public QWidget {
   void showLines();
   void showSummary();
   void removeLine(int index);
-  void appendLine(const RecipeLine& line);
+  QFuture<void> appendLine(const RecipeLine& line);
   void confirmDelete();
 
   MenuServices services_;
