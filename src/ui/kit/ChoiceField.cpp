@@ -36,6 +36,13 @@ class ChoiceBox : public QComboBox {
 
 }  // namespace
 
+QComboBox* newChoiceBox(QWidget* parent) {
+  auto* combo = new ChoiceBox(parent);
+  setStyleRole(combo, "brmRole", u"choice"_s);
+  useInputColors(combo);
+  return combo;
+}
+
 QList<ChoiceOption> choicesFrom(const CodeList& codes) {
   QList<ChoiceOption> out;
   for (const CodeEntry& entry : codes.entries())
@@ -46,11 +53,9 @@ QList<ChoiceOption> choicesFrom(const CodeList& codes) {
 ChoiceField::ChoiceField(ChoiceFieldOptions options, QWidget* parent)
     : FieldFrame(options.label, QString(), options.hint, options.display, parent),
       options_(std::move(options)) {
-  combo_ = new ChoiceBox(this);
-  setStyleRole(combo_, "brmRole", u"choice"_s);
+  combo_ = newChoiceBox(this);
   combo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   combo_->setMaximumWidth(420);
-  useInputColors(combo_);
   setChoices(options_.choices);
   setEditor(combo_);
   setFocusProxy(combo_);

@@ -29,6 +29,10 @@ struct ChoiceFieldOptions {
 };
 
 // A labelled choice list. `chosen` reports the user's picks only, never changes made by code.
+// The kit's combo box, with the rounded entry style and its own chevron, for editors that
+// are not a ChoiceField.
+QComboBox* newChoiceBox(QWidget* parent);
+
 class ChoiceField : public FieldFrame {
   Q_OBJECT
 

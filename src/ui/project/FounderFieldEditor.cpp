@@ -4,6 +4,7 @@
 #include "domain/format/NumberInput.h"
 #include "domain/project/Journeys.h"
 #include "storage/ProjectProvider.h"
+#include "ui/kit/ChoiceField.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/OptionalDateEdit.h"
 #include "ui/kit/Theme.h"
@@ -62,7 +63,7 @@ FounderFieldEditor::FounderFieldEditor(ProjectProvider& provider, const QString&
       editor = multi_;
       break;
     case FounderFieldKind::Choice:
-      choice_ = new QComboBox(this);
+      choice_ = newChoiceBox(this);
       choice_->addItem(u"Chưa chọn"_s, QString());
       for (const CodeEntry& entry : field_->options->entries())
         choice_->addItem(entry.label, entry.code);
