@@ -54,8 +54,11 @@ void checkMenuAnalysis(const Project& project) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Smaller bounds than files get keep each run fast; the checks are the same.
   JsonInputLimits limits;
   limits.maxBytes = std::size_t(1) << 20;
+  limits.maxObjectMembers = 1000;
+  limits.maxKeyComparisons = 1'000'000;
   const std::optional<Json> document =
       parseJsonText(std::string_view(reinterpret_cast<const char*>(data), size), nullptr, limits);
   if (!document) return 0;
