@@ -15,6 +15,15 @@ namespace {
 
 const QString kKey = u"coffee.currentProjectId"_s;
 
+// The edit that renames the current project.
+ProjectProvider::Edit renameTo(const QString& name) {
+  return [name](const Project& p) {
+    Project next = p;
+    next.name = name;
+    return next;
+  };
+}
+
 class ProjectProviderTest : public StorageFixture {
  protected:
   std::unique_ptr<ProjectProvider> startProvider() {
@@ -125,16 +134,8 @@ TEST_F(ProjectProviderTest, AFailedSaveLeavesTheDocumentAndDoesNotStopTheNextOne
   auto provider = startProvider();
   const Project before = *provider->project();
 
-  auto bad = provider->updateProject([](const Project& p) {
-    Project next = p;
-    next.name = u"   "_s;
-    return next;
-  });
-  auto good = provider->updateProject([](const Project& p) {
-    Project next = p;
-    next.name = u"Quán mới đổi tên"_s;
-    return next;
-  });
+  auto bad = provider->updateProject(renameTo(u"   "_s));
+  auto good = provider->updateProject(renameTo(u"Quán mới đổi tên"_s));
   provider->waitForIdle();
 
   const std::exception_ptr error = failureOf(bad);
@@ -164,11 +165,7 @@ TEST_F(ProjectProviderTest, AnEditQueuedBehindASelectionNeverLandsInTheOtherProj
   // "Mở dự án này" for the other project, then a rename typed on the page that still shows
   // "new" before the selection has published.
   provider->selectProject(u"old"_s);
-  auto rename = provider->updateProject([](const Project& p) {
-    Project next = p;
-    next.name = u"Tên mới"_s;
-    return next;
-  });
+  auto rename = provider->updateProject(renameTo(u"Tên mới"_s));
   provider->waitForIdle();
 
   const std::exception_ptr refused = failureOf(rename);
@@ -180,11 +177,7 @@ TEST_F(ProjectProviderTest, AnEditQueuedBehindASelectionNeverLandsInTheOtherProj
   EXPECT_EQ(store_->get(u"new"_s)->name, u"Quán mới"_s);
 
   // Made after the selection published, the same edit lands in the project now shown.
-  auto again = provider->updateProject([](const Project& p) {
-    Project next = p;
-    next.name = u"Tên mới"_s;
-    return next;
-  });
+  auto again = provider->updateProject(renameTo(u"Tên mới"_s));
   provider->waitForIdle();
   EXPECT_FALSE(failureOf(again));
   EXPECT_EQ(store_->get(u"old"_s)->name, u"Tên mới"_s);
@@ -234,17 +227,10 @@ TEST_F(ProjectProviderTest, ALockedDatabaseFailsTheSaveKeepsTheDataAndRecovers) 
   loader_->setBusyTimeout(50);  // before the first statement opens the connection
   seedTwo();
   auto provider = startProvider();
-  const auto rename = [](QString name) {
-    return [name](const Project& p) {
-      Project next = p;
-      next.name = name;
-      return next;
-    };
-  };
 
   SqliteConnection other(temp_.filePath(u"data/brelmora.db"_s), 50);
   other.executeScript(u"BEGIN IMMEDIATE"_s);  // another process holds the write lock
-  auto blocked = provider->updateProject(rename(u"Bị khóa"_s));
+  auto blocked = provider->updateProject(renameTo(u"Bị khóa"_s));
   provider->waitForIdle();
   EXPECT_EQ(userMessage(failureOf(blocked)),
             u"Đã có lỗi xảy ra. Dữ liệu trước đó vẫn được giữ nguyên; hãy thử lại."_s);
@@ -252,7 +238,7 @@ TEST_F(ProjectProviderTest, ALockedDatabaseFailsTheSaveKeepsTheDataAndRecovers) 
   other.executeScript(u"ROLLBACK"_s);
 
   EXPECT_EQ(store_->get(u"new"_s)->name, u"Quán mới"_s);
-  auto retried = provider->updateProject(rename(u"Đã mở khóa"_s));
+  auto retried = provider->updateProject(renameTo(u"Đã mở khóa"_s));
   provider->waitForIdle();
   EXPECT_FALSE(failureOf(retried));
   EXPECT_EQ(store_->get(u"new"_s)->name, u"Đã mở khóa"_s);

@@ -212,6 +212,12 @@ TEST(NumberField, FailedCommitRevertsAndSaysNothingWasLost) {
   EXPECT_EQ(form.field->committedValue(), 100.0);
 }
 
+// Types over the whole text, as a person selecting it first would.
+void replaceText(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  typeText(edit, text);
+}
+
 // A commit whose outcome the test decides.
 struct PendingSave {
   QFutureInterface<void> promise;
@@ -232,12 +238,10 @@ TEST(NumberField, TextTypedWhileASaveRunsIsNeverOverwritten) {
     return saves.back()->promise.future();
   });
   QLineEdit* edit = form.field->lineEdit();
-  edit->selectAll();
-  typeText(edit, u"35000"_s);
+  replaceText(edit, u"35000"_s);
   QTest::keyClick(edit, Qt::Key_Return);
   ASSERT_EQ(saves.size(), 1u);
-  edit->selectAll();
-  typeText(edit, u"36000"_s);
+  replaceText(edit, u"36000"_s);
 
   // The document with the first value arrives, then its save finishes.
   form.field->setValue(35000);
@@ -263,12 +267,10 @@ TEST(NumberField, TextTypedWhileASaveRunsIsNeverOverwritten) {
   EXPECT_EQ(form.field->committedValue(), 35000.0);
 
   // A failure after the user typed on keeps the new text and still says the save failed.
-  edit->selectAll();
-  typeText(edit, u"37000"_s);
+  replaceText(edit, u"37000"_s);
   QTest::keyClick(edit, Qt::Key_Return);
   ASSERT_EQ(saves.size(), 3u);
-  edit->selectAll();
-  typeText(edit, u"38000"_s);
+  replaceText(edit, u"38000"_s);
   saves[2]->fail();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !form.field->errorText().isEmpty(); }, 2000));
   EXPECT_EQ(edit->text(), u"38000"_s);
@@ -287,8 +289,7 @@ TEST(TextField, TextTypedWhileASaveRunsIsNeverOverwritten) {
   });
   auto* edit = qobject_cast<QLineEdit*>(form.field->editor());
   ASSERT_NE(edit, nullptr);
-  edit->selectAll();
-  typeText(edit, u"Quán Mây"_s);
+  replaceText(edit, u"Quán Mây"_s);
   QTest::keyClick(edit, Qt::Key_Return);
   ASSERT_EQ(saves.size(), 1u);
   typeText(edit, u" Hồ Tây"_s);
