@@ -7,6 +7,7 @@
 #include "ui/UiServices.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/dashboard/DashboardScreen.h"
+#include "ui/screens/lab/ScenarioLabScreens.h"
 #include "ui/screens/menu/MenuScreens.h"
 #include "ui/screens/project/ProjectScreens.h"
 #include "ui/screens/shell/ShellScreens.h"
@@ -160,6 +161,7 @@ int runApplication(int& argc, char** argv) {
   registerDashboardScreen(screens);
   registerMenuScreens(screens);
   registerProjectScreens(screens);
+  registerScenarioLabScreens(screens);
 
   // Declared before the window so that screens are destroyed before the services they read.
   std::unique_ptr<UiServices> services;

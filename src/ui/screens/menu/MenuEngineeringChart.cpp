@@ -6,10 +6,8 @@
 #include "ui/kit/Theme.h"
 
 #include <QHash>
-#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -31,14 +29,9 @@ QString classLabel(const char16_t* code) {
   return info != nullptr ? info->label : QString();
 }
 
-// Thousands of đồng on the contribution axis keep its labels short.
-QString shortVnd(double value) {
-  return formatNumber(roundHalfUp(value / 100) / 10) + u"k"_s;
-}
-
 }  // namespace
 
-MenuEngineeringChart::MenuEngineeringChart(QWidget* parent) : QWidget(parent) {
+MenuEngineeringChart::MenuEngineeringChart(QWidget* parent) : Chart(parent) {
   setAccessibleName(u"Biểu đồ phân nhóm món"_s);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -71,113 +64,77 @@ void MenuEngineeringChart::setEngineering(const MenuEngineering& engineering) {
   update();
 }
 
-QPointF MenuEngineeringChart::Scale::at(double share, double vnd) const {
-  return {plot.left() + share / xMax * plot.width(),
-          plot.bottom() - (vnd - yMin) / (yMax - yMin) * plot.height()};
-}
-
 MenuEngineeringChart::Scale MenuEngineeringChart::scale() const {
   // Axis ranges include every dish, both thresholds and zero, with a margin around them.
   Scale sc;
   sc.plot = QRectF(rect()).adjusted(58, 16, -16, -44);
-  sc.xMax = engineering_.popularityThreshold;
-  sc.yMin = std::min(0.0, engineering_.contributionThreshold);
-  sc.yMax = std::max(0.0, engineering_.contributionThreshold);
+  double xMax = engineering_.popularityThreshold;
+  chart::Range values;
+  values.include(engineering_.contributionThreshold);
   for (const MenuEngineeringPoint& point : engineering_.points) {
-    sc.xMax = std::max(sc.xMax, point.sharePercent);
-    sc.yMin = std::min(sc.yMin, point.contributionVnd);
-    sc.yMax = std::max(sc.yMax, point.contributionVnd);
+    xMax = std::max(xMax, point.sharePercent);
+    values.include(point.contributionVnd);
   }
-  sc.xMax = std::min(100.0, sc.xMax * 1.15 + 1);
-  const double ySpan = std::max(1.0, sc.yMax - sc.yMin);
-  sc.yMax += ySpan * 0.12;
-  sc.yMin -= ySpan * 0.12;
+  xMax = std::min(100.0, xMax * 1.15 + 1);
+  const chart::Range y = values.padded(0.12);
+  sc.x = {0, xMax, sc.plot.left(), sc.plot.right()};
+  sc.y = {y.min, y.max, sc.plot.bottom(), sc.plot.top()};
   return sc;
 }
 
 QStringList MenuEngineeringChart::axisLabels() const {
   const Scale sc = scale();
-  return {formatNumber(roundHalfUp(sc.xMax)) + u'%', shortVnd(sc.yMax), shortVnd(sc.yMin)};
+  return {formatNumber(roundHalfUp(sc.x.max)) + u'%', chart::compactVnd(sc.y.max),
+          chart::compactVnd(sc.y.min)};
 }
 
-bool MenuEngineeringChart::event(QEvent* event) {
-  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+QString MenuEngineeringChart::hoverText(const QPointF& pos) const {
   // The dish under the pointer, the nearest within a few pixels.
-  const QPoint pos = static_cast<QHelpEvent*>(event)->pos();
   const Scale sc = scale();
-  const MenuEngineeringPoint* nearest = nullptr;
-  double best = 8 * 8;
-  for (const MenuEngineeringPoint& point : engineering_.points) {
-    const QPointF d = sc.at(point.sharePercent, point.contributionVnd) - QPointF(pos);
-    const double distance = QPointF::dotProduct(d, d);
-    if (distance <= best) {
-      best = distance;
-      nearest = &point;
-    }
-  }
-  if (nearest == nullptr) {
-    QToolTip::hideText();
-    event->ignore();
-    return true;
-  }
-  const MenuClassInfo* info = findMenuClass(nearest->menuClass);
-  QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                     nearest->name + u"\n"_s + formatVnd(nearest->contributionVnd) +
-                         (info != nullptr ? u" · "_s + info->label : QString()),
-                     this);
-  return true;
+  QList<QPointF> dots;
+  dots.reserve(engineering_.points.size());
+  for (const MenuEngineeringPoint& point : engineering_.points)
+    dots.append(sc.at(point.sharePercent, point.contributionVnd));
+  const int index = chart::nearestPoint(dots, pos, 8);
+  if (index < 0) return {};
+  const MenuEngineeringPoint& nearest = engineering_.points.at(index);
+  const MenuClassInfo* info = findMenuClass(nearest.menuClass);
+  return nearest.name + u"\n"_s + formatVnd(nearest.contributionVnd) +
+         (info != nullptr ? u" · "_s + info->label : QString());
 }
 
 void MenuEngineeringChart::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  p.setPen(QPen(themeColor(colors::kBorder), 1));
-  p.setBrush(themeColor(colors::kSurface));
-  p.drawRoundedRect(frame, 10, 10);
+  paintPanel(p);
 
   const QFontMetricsF metrics(font());
   const Scale sc = scale();
   const QRectF& plot = sc.plot;
   if (plot.width() < 40 || plot.height() < 40) return;
-  const auto toX = [&sc](double share) { return sc.at(share, 0).x(); };
-  const auto toY = [&sc](double vnd) { return sc.at(0, vnd).y(); };
 
   // Axes, their titles and end values.
-  p.setPen(QPen(themeColor(colors::kMuted), 1));
-  p.drawLine(plot.bottomLeft(), plot.bottomRight());
-  p.drawLine(plot.bottomLeft(), plot.topLeft());
-  QFont small = font();
-  small.setPixelSize(11);
-  p.setFont(small);
-  p.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 16), Qt::AlignLeft, u"0%"_s);
+  chart::paintAxes(p, plot);
+  const QRectF under(plot.left(), plot.bottom() + 4, plot.width(), 16);
+  chart::paintLabel(p, under, Qt::AlignLeft, u"0%"_s);
   const QStringList ends = axisLabels();
-  p.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 16), Qt::AlignRight, ends[0]);
-  p.drawText(QRectF(plot.left(), plot.bottom() + 20, plot.width(), 18), Qt::AlignHCenter,
-             u"Tỷ trọng bán (% số món)"_s);
-  p.drawText(QRectF(0, plot.top() - 2, plot.left() - 6, 16), Qt::AlignRight, ends[1]);
-  p.drawText(QRectF(0, plot.bottom() - 14, plot.left() - 6, 16), Qt::AlignRight, ends[2]);
-  p.save();
-  p.translate(14, plot.center().y());
-  p.rotate(-90);
-  p.drawText(QRectF(-plot.height() / 2, -8, plot.height(), 16), Qt::AlignHCenter,
-             u"Còn lại mỗi món (đồng)"_s);
-  p.restore();
+  chart::paintLabel(p, under, Qt::AlignRight, ends[0]);
+  chart::paintLabel(p, QRectF(plot.left(), plot.bottom() + 20, plot.width(), 18), Qt::AlignHCenter,
+                    u"Tỷ trọng bán (% số món)"_s);
+  chart::paintLabel(p, QRectF(0, plot.top() - 2, plot.left() - 6, 16), Qt::AlignRight, ends[1]);
+  chart::paintLabel(p, QRectF(0, plot.bottom() - 14, plot.left() - 6, 16), Qt::AlignRight, ends[2]);
+  chart::paintVerticalTitle(p, plot, u"Còn lại mỗi món (đồng)"_s);
 
   // The two thresholds.
-  const double tx = toX(engineering_.popularityThreshold);
-  const double ty = toY(engineering_.contributionThreshold);
-  p.setPen(QPen(themeColor(colors::kPrimaryDark), 1, Qt::DashLine));
-  p.drawLine(QPointF(tx, plot.top()), QPointF(tx, plot.bottom()));
-  p.drawLine(QPointF(plot.left(), ty), QPointF(plot.right(), ty));
+  chart::paintReferenceLine(p, plot, Qt::Vertical, sc.x.at(engineering_.popularityThreshold));
+  chart::paintReferenceLine(p, plot, Qt::Horizontal, sc.y.at(engineering_.contributionThreshold));
 
   // The quadrants' names in their outer corners.
-  p.setPen(themeColor(colors::kMuted));
   const QRectF inner = plot.adjusted(6, 4, -6, -4);
-  p.drawText(inner, Qt::AlignRight | Qt::AlignTop, classLabel(u"STAR"));
-  p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, classLabel(u"PUZZLE"));
-  p.drawText(inner, Qt::AlignRight | Qt::AlignBottom, classLabel(u"PLOWHORSE"));
-  p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, classLabel(u"DOG"));
+  chart::paintLabel(p, inner, Qt::AlignRight | Qt::AlignTop, classLabel(u"STAR"));
+  chart::paintLabel(p, inner, Qt::AlignLeft | Qt::AlignTop, classLabel(u"PUZZLE"));
+  chart::paintLabel(p, inner, Qt::AlignRight | Qt::AlignBottom, classLabel(u"PLOWHORSE"));
+  chart::paintLabel(p, inner, Qt::AlignLeft | Qt::AlignBottom, classLabel(u"DOG"));
 
   // The dishes, labelled with their names while there is room for them.
   p.setFont(font());

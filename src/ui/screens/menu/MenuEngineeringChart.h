@@ -1,9 +1,10 @@
 #pragma once
 
 #include "domain/menu/MenuDisplay.h"
+#include "ui/kit/chart/Chart.h"
+#include "ui/kit/chart/ChartParts.h"
 
 #include <QStringList>
-#include <QWidget>
 
 #include <optional>
 
@@ -11,7 +12,7 @@ namespace brelmora {
 
 // The menu-engineering picture: each dish's share of sales against what it leaves before fixed
 // costs, the two thresholds as lines and the four classes named in their corners.
-class MenuEngineeringChart : public QWidget {
+class MenuEngineeringChart : public Chart {
   Q_OBJECT
 
  public:
@@ -26,20 +27,21 @@ class MenuEngineeringChart : public QWidget {
   // Beyond this many dishes the names would cover each other: the dots are named in tooltips.
   static constexpr int kMaxLabelledDishes = 40;
 
+  // The dish under the pointer: its name, what it leaves and its class.
+  QString hoverText(const QPointF& pos) const override;
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   struct Scale {
     QRectF plot;
-    double xMax = 1;
-    double yMin = 0;
-    double yMax = 1;
-    QPointF at(double share, double vnd) const;
+    chart::Axis x;  // share of sales, from 0
+    chart::Axis y;  // contribution in đồng
+    QPointF at(double share, double vnd) const { return {x.at(share), y.at(vnd)}; }
   };
   Scale scale() const;
 
