@@ -1,8 +1,8 @@
 #pragma once
 
 // The setup shared by the screen benchmarks: an offscreen application with the theme, a
-// temporary data folder, the user-interface services, and the 8 MB synthetic project loaded as
-// the current project.
+// temporary data folder, the user-interface services, and the 8 MB synthetic project (or the
+// document given) loaded as the current project.
 
 #include "storage/ProjectProvider.h"
 #include "support/SyntheticProject.h"
@@ -34,7 +34,7 @@ struct OffscreenByDefault {
 
 class SyntheticGui : OffscreenByDefault {
  public:
-  SyntheticGui(int& argc, char** argv)
+  SyntheticGui(int& argc, char** argv, const Json& document = testing::syntheticProject())
       : app_(argc, argv),
         host_(AppDataDir(temp_.filePath(QStringLiteral("data")))),
         services_(host_) {
@@ -42,11 +42,11 @@ class SyntheticGui : OffscreenByDefault {
     ProjectProvider& provider = services_.provider();
     provider.start();
     provider.waitForIdle();
-    provider.createProject(testing::syntheticProject());
+    provider.createProject(document);
     provider.waitForIdle();
     QCoreApplication::processEvents();
     if (provider.project() == nullptr) {
-      std::fputs("the synthetic project did not load\n", stderr);
+      std::fputs("the project did not load\n", stderr);
       std::exit(2);
     }
   }
