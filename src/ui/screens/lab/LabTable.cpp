@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace brelmora {
@@ -92,14 +93,20 @@ QTableView* newLabTable(LabTableModel* model, const QString& name, QWidget* pare
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   table->horizontalHeader()->setMinimumSectionSize(96);
   const auto fit = [table, model] {
+    // The heading column fits its words; the step columns share the rest.
+    if (model->columnCount() > 0)
+      table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // On a narrow window the table scrolls sideways; its bar then must not cover the last row.
+    QScrollBar* bar = table->horizontalScrollBar();
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
                           model->rowCount() * table->verticalHeader()->defaultSectionSize() +
-                          2 * table->frameWidth() + 2);
+                          2 * table->frameWidth() + 2 +
+                          (bar->maximum() > 0 ? bar->sizeHint().height() : 0));
   };
   QObject::connect(model, &QAbstractItemModel::modelReset, table, fit);
+  QObject::connect(table->horizontalScrollBar(), &QScrollBar::rangeChanged, table, fit);
   fit();
   return table;
 }

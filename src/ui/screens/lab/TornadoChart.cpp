@@ -125,11 +125,14 @@ void TornadoChart::paintEvent(QPaintEvent*) {
   const QRectF& plot = sc.plot;
   if (plot.width() < 40 || bars_.isEmpty()) return;
 
+  // Without a single bar there is no scale to show: only the factors and their dashes.
+  const bool anyBar =
+      std::any_of(bars_.cbegin(), bars_.cend(), [](const Bar& bar) { return bar.lowProfit; });
   // Zero and the current profit first, so the bars lie over them.
   const double zeroX = sc.x.at(0);
-  chart::paintZeroLine(p, plot, Qt::Vertical, zeroX);
+  if (anyBar) chart::paintZeroLine(p, plot, Qt::Vertical, zeroX);
   std::optional<double> referenceX;
-  if (reference_) {
+  if (reference_ && anyBar) {
     referenceX = sc.x.at(*reference_);
     chart::paintReferenceLine(p, plot.adjusted(0, -6, 0, 0), Qt::Vertical, *referenceX);
     chart::paintLabel(p, QRectF(*referenceX - 120, 6, 240, 16), Qt::AlignHCenter,
@@ -165,6 +168,7 @@ void TornadoChart::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
   }
 
+  if (!anyBar) return;
   // Axis ends under the plot and the legend of the two colours.
   p.setPen(QPen(themeColor(colors::kMuted), 1));
   p.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -173,7 +177,6 @@ void TornadoChart::paintEvent(QPaintEvent*) {
   chart::paintLabel(p, under, Qt::AlignRight, chart::compactVnd(sc.x.max));
   if (zeroX > plot.left() + 40 && zeroX < plot.right() - 40)
     chart::paintLabel(p, QRectF(zeroX - 20, plot.bottom() + 4, 40, 16), Qt::AlignHCenter, u"0"_s);
-  if (bars_.isEmpty()) return;
   const Bar& any = bars_.first();
   double x = plot.left();
   const double y = plot.bottom() + 24;
