@@ -2,6 +2,7 @@
 #include "domain/finance/Scenarios.h"
 #include "domain/project/Project.h"
 #include "support/ScreenShots.h"
+#include "ui/kit/FormError.h"
 #include "ui/kit/Notice.h"
 #include "ui/screens/lab/LabResultsCard.h"
 #include "ui/screens/lab/LabTable.h"
@@ -200,6 +201,22 @@ TEST_F(ScenarioLabTest, SavingStoresACopyAndTheNextChangeHidesTheMessage) {
   settle();
   EXPECT_EQ(current().finance.customScenario, std::nullopt);
   EXPECT_TRUE(controls->savedMessage()->isVisibleTo(&page));
+}
+
+TEST_F(ScenarioLabTest, AFailedSaveKeepsTheStoredScenarioAndShowsNoSavedMessage) {
+  ScenarioLabPage& page = open(cafeDocument());
+  ScenarioControls* controls = page.controls();
+  db_->execute(u"DROP TABLE projects"_s, {});
+  QTest::mouseClick(controls->presetButton(u"VERY_BAD"_s), Qt::LeftButton);
+  QTest::mouseClick(controls->saveButton(), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(current().finance.customScenario, std::nullopt);
+  EXPECT_FALSE(controls->savedMessage()->isVisibleTo(&page));
+  EXPECT_TRUE(controls->saveError()->isVisibleTo(&page));
+  EXPECT_FALSE(controls->saveError()->text().isEmpty());
+  // The next change clears the failure too.
+  QTest::mouseClick(controls->presetButton(u"BASE"_s), Qt::LeftButton);
+  EXPECT_FALSE(controls->saveError()->isVisibleTo(&page));
 }
 
 TEST_F(ScenarioLabTest, IncompleteFinanceWarnsAndLeavesCellsUnknown) {
