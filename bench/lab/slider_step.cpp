@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   ScenarioControls* controls = screen->labPage()->controls();
+  int edits = 0;
+  QObject::connect(controls, &ScenarioControls::edited, [&edits] { ++edits; });
   // Walks every slider up and down its range so the tables and bars really change each step.
   std::vector<double> totals;
   std::vector<double> recomputes;
@@ -125,12 +127,16 @@ int main(int argc, char** argv) {
     bench::settle();
   }
 
+  if (edits != steps) {
+    std::fprintf(stderr, "only %d of %d key presses moved a slider\n", edits, steps);
+    return 2;
+  }
   const double stepMs = median(totals);
-  QJsonObject report{{"steps", steps},
-                     {"medianStepMs", stepMs},
-                     {"medianRecomputeMs", median(recomputes)},
-                     {"maxStepMs", *std::max_element(totals.begin(), totals.end())},
-                     {"budgetMs", 16}};
+  QJsonObject report{{u"steps"_s, steps},
+                     {u"medianStepMs"_s, stepMs},
+                     {u"medianRecomputeMs"_s, median(recomputes)},
+                     {u"maxStepMs"_s, *std::max_element(totals.begin(), totals.end())},
+                     {u"budgetMs"_s, 16}};
   std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
   return stepMs <= 16 ? 0 : 1;
 }

@@ -219,6 +219,17 @@ TEST_F(ScenarioLabTest, AFailedSaveKeepsTheStoredScenarioAndShowsNoSavedMessage)
   EXPECT_FALSE(controls->saveError()->isVisibleTo(&page));
 }
 
+TEST_F(ScenarioLabTest, AnotherProjectStartsFromAnEmptySet) {
+  ScenarioLabPage& page = open(cafeDocument());
+  QTest::mouseClick(page.controls()->presetButton(u"BAD"_s), Qt::LeftButton);
+  provider_->createProject(document(u"p2"_s, u"Quán Mây"_s));
+  settle();
+  EXPECT_EQ(page.changes(), ScenarioChanges{});
+  EXPECT_EQ(pressedPresets(page.controls()), QStringList{u"BASE"_s});
+  EXPECT_EQ(page.controls()->sliderValueText(ScenarioKey::OrdersPerDay), u"0%"_s);
+  EXPECT_TRUE(page.warning()->isVisibleTo(&page));
+}
+
 TEST_F(ScenarioLabTest, IncompleteFinanceWarnsAndLeavesCellsUnknown) {
   ScenarioLabPage& page = open(document(u"p1"_s, u"Quán Gió"_s));
   EXPECT_TRUE(page.warning()->isVisibleTo(&page));

@@ -84,6 +84,8 @@ void ScenarioLabPage::clearInput() {
 }
 
 void ScenarioLabPage::setChanges(const ScenarioChanges& changes) {
+  // Pressing the preset already shown changes nothing, so a saved message stays.
+  if (changes == changes_) return;
   changes_ = changes;
   ++edits_;
   controls_->showSaved(false);
