@@ -1,8 +1,8 @@
 #pragma once
 
 // The setup shared by the screen benchmarks: an offscreen application with the theme, a
-// temporary data folder, the user-interface services, and the 8 MB synthetic project loaded as
-// the current project.
+// temporary data folder, the user-interface services, and the synthetic project (8 MB unless a
+// size is given) loaded as the current project.
 
 #include "storage/ProjectProvider.h"
 #include "support/SyntheticProject.h"
@@ -34,7 +34,7 @@ struct OffscreenByDefault {
 
 class SyntheticGui : OffscreenByDefault {
  public:
-  SyntheticGui(int& argc, char** argv)
+  SyntheticGui(int& argc, char** argv, const testing::SyntheticSize& size = {})
       : app_(argc, argv),
         host_(AppDataDir(temp_.filePath(QStringLiteral("data")))),
         services_(host_) {
@@ -42,7 +42,7 @@ class SyntheticGui : OffscreenByDefault {
     ProjectProvider& provider = services_.provider();
     provider.start();
     provider.waitForIdle();
-    provider.createProject(testing::syntheticProject());
+    provider.createProject(testing::syntheticProject(size));
     provider.waitForIdle();
     QCoreApplication::processEvents();
     if (provider.project() == nullptr) {
