@@ -5,6 +5,7 @@
 #include "domain/SystemClock.h"
 #include "domain/Time.h"
 #include "domain/dashboard/Dashboard.h"
+#include "domain/finance/FinanceJson.h"
 #include "domain/gates/GateEvaluation.h"
 #include "domain/menu/MenuAnalysis.h"
 #include "domain/menu/MenuJson.h"
@@ -136,6 +137,8 @@ const QList<ReportSection>& reportSections() {
        [](const ReportContext& c) {
          return menuAnalysisToJson(c.project, analyzeMenu(c.project));
        }},
+      {"finance",
+       [](const ReportContext& c) { return financeModelToJson(buildFinanceModel(c.project)); }},
   };
   return sections;
 }

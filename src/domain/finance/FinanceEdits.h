@@ -22,18 +22,14 @@ ProjectEdit setFinanceNumber(const QString& field, std::optional<double> value);
 ProjectEdit setVariableCostSource(const QString& source);  // MANUAL or MENU
 ProjectEdit setCapital(std::optional<qint64> capitalVnd);
 
-// Fixed-cost rows. FIXED_COST_CATEGORIES order and the label a new row of a category receives.
-const QList<QString>& fixedCostCategories();
-QString fixedCostCategoryLabel(QStringView category);
+// Fixed-cost rows; categories and their labels are fixedCostCategories() of Codes.h.
 ProjectEdit addFixedCost(const QString& category);  // new id, the category's label, null amount
 ProjectEdit setFixedCostAmount(const QString& id, std::optional<qint64> amountVnd);
 ProjectEdit removeFixedCost(const QString& id);
 // Sets the first RENT row's amount, or appends a RENT row when there is none.
 ProjectEdit useRentForFixedCosts(qint64 rentVnd);
 
-// Startup-cost table. STARTUP_COST_CATEGORIES order and labels.
-const QList<QString>& startupCostCategories();
-QString startupCostCategoryLabel(QStringView category);
+// Startup-cost table; categories in order with labels are startupCostCategories() of Codes.h.
 enum class StartupAmount { Expected, Actual };
 // Takes the category's row (or a new one), sets the amount, drops the row when expected,
 // actual and note are all null, and re-sorts the list in category order.

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 // Percentage changes applied to the effective inputs, the preset scenarios and the lab's tables.
 namespace brelmora {
@@ -27,10 +28,13 @@ inline constexpr std::array<ScenarioKey, 5> kLabScenarioKeys = {
 QString scenarioKeyField(ScenarioKey key);
 QString scenarioKeyLabel(ScenarioKey key);
 QString scenarioKeyLabLabel(ScenarioKey key);
+std::optional<ScenarioKey> scenarioKeyOfField(QStringView field);
 
 std::optional<double> scenarioChange(const ScenarioChanges& changes, ScenarioKey key);
 void setScenarioChange(ScenarioChanges& changes, ScenarioKey key, std::optional<double> value);
 bool isEmptyChangeSet(const ScenarioChanges& changes);  // no field present and non-zero
+// Equal field by field, an absent field counting as 0.
+bool sameChangeValues(const ScenarioChanges& a, const ScenarioChanges& b);
 
 struct ScenarioPreset {
   QString id;
@@ -92,8 +96,12 @@ struct SensitivityTable {
 inline const QList<double> kLabSensitivitySteps = {-30, -20, -10, 0, 10, 20, 30};
 inline const QList<double> kLabGridSteps = {-20, -10, 0, 10, 20};
 
+// Largest range first, a null range counting as -1; equal ranges keep their order.
+void sortSensitivityRows(QList<SensitivityRow>& rows);
+
 SensitivityTable sensitivityTable(const FinanceInputs& inputs, const ScenarioChanges& current,
-                                  const QList<double>& steps, const QList<ScenarioKey>& variables);
+                                  const QList<double>& steps,
+                                  std::span<const ScenarioKey> variables);
 
 struct ProfitGridRow {
   double step = 0;

@@ -1,5 +1,6 @@
 #include "domain/gates/GateRules.h"
 
+#include "domain/finance/FinanceGateRules.h"
 #include "domain/menu/MenuGateRules.h"
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,19 @@ std::map<QString, GateRule> buildRules() {
   rules[u"concept.capital-range"_s] = [](const GateRuleContext& c) {
     const Founder& founder = c.project().founder;
     return outcome(founder.capitalVnd.has_value() || present(founder.budgetRange));
+  };
+
+  rules[u"concept.preliminary-economics"_s] = [](const GateRuleContext& c) {
+    return preliminaryEconomicsRule(c.finance());
+  };
+  rules[u"pre-lease.break-even-model"_s] = [](const GateRuleContext& c) {
+    return breakEvenModelRule(c.project(), c.finance());
+  };
+  rules[u"pre-lease.cash-runway"_s] = [](const GateRuleContext& c) {
+    return cashRunwayRule(c.finance());
+  };
+  rules[u"pre-construction.budget"_s] = [](const GateRuleContext& c) {
+    return constructionBudgetRule(c.project());
   };
 
   rules[u"pre-construction.concept-brief"_s] = [](const GateRuleContext& c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/finance/FinanceModel.h"
 #include "domain/gates/RuleOutcome.h"
 #include "domain/menu/MenuAnalysis.h"
 #include "domain/project/Project.h"
@@ -27,11 +28,17 @@ class GateRuleContext {
     if (!menu_) menu_ = analyzeMenu(project_);
     return *menu_;
   }
+  // The finance model, computed on first use from the shared menu analysis.
+  const FinanceModel& finance() const {
+    if (!finance_) finance_ = buildFinanceModel(project_, menu());
+    return *finance_;
+  }
 
  private:
   const Project& project_;
   const MenuAnalysis* given_ = nullptr;
   mutable std::optional<MenuAnalysis> menu_;
+  mutable std::optional<FinanceModel> finance_;
 };
 
 using GateRule = std::function<RuleOutcome(const GateRuleContext&)>;
