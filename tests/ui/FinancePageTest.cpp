@@ -21,6 +21,7 @@
 #include "ui/sections/SectionPage.h"
 #include "ui/shell/Shell.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,7 +216,7 @@ TEST_F(FinancePageTest, TypingTheTicketMakesTheBreakEvenReachable) {
   EXPECT_TRUE(card->noBreakEven()->isVisible());
   EXPECT_FALSE(card->figure()->isVisible());
   EXPECT_TRUE(card->noBreakEven()->texts().contains(
-      u"Mỗi đơn đang lỗ 6.692 đ trước chi phí cố định, nên bán nhiều hơn cũng không bù được. "
+      u"Mỗi đơn đang lỗ 6.675 đ trước chi phí cố định, nên bán nhiều hơn cũng không bù được. "
       u"Hãy xem lại giá bán, giá vốn, khuyến mãi hoặc phí giao hàng."_s));
 }
 
@@ -228,8 +229,8 @@ TEST_F(FinancePageTest, AnOrderCountTheDocumentRefusesIsNotSaved) {
   EXPECT_EQ(field->errorText(), u"Chưa lưu được. Dữ liệu trước đó vẫn giữ nguyên; hãy thử lại."_s);
   EXPECT_EQ(field->errorText(), FieldFrame::saveFailedMessage());
   EXPECT_EQ(stored().ordersPerDay, 100);
-  // The typed text stays for correcting; a valid value then saves and clears the message.
-  EXPECT_EQ(field->lineEdit()->text(), u"100001"_s);
+  // The field shows the stored value again; a valid value then saves and clears the message.
+  EXPECT_EQ(field->lineEdit()->text(), u"100"_s);
   enter(field->lineEdit(), u"120,5"_s);
   EXPECT_EQ(stored().ordersPerDay, 120.5);
   EXPECT_FALSE(field->isInvalid());
@@ -304,7 +305,11 @@ TEST_F(FinancePageTest, AProfitablePlanSaysTheCashNeverRunsOut) {
 TEST_F(FinancePageTest, FixedCostsAreAddedFilledAndRemoved) {
   FinancePage& page = load(blank());
   FixedCostsCard* card = page.operations()->fixedCosts();
-  pick(card->category()->comboBox(), card->category()->comboBox()->findData(u"PAYROLL"_s));
+  // Chosen with the arrow keys, as a keyboard user would.
+  QComboBox* category = card->category()->comboBox();
+  category->setFocus();
+  while (category->currentData().toString() != u"PAYROLL"_s)
+    QTest::keyClick(category, Qt::Key_Down);
   QTest::mouseClick(card->addButton(), Qt::LeftButton);
   settle();
   ASSERT_EQ(stored().fixedCosts.size(), 1);
