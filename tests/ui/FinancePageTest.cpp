@@ -101,9 +101,15 @@ class FinancePageTest : public ProjectUiFixture {
     settle();
   }
 
+  // A window that shrinks restacks the columns a few event-loop turns after the resize, later
+  // than the harness takes its picture: each size gets those turns first.
   void renderBoth(const QString& address, const QString& name, int height) {
-    harness_->render(address, name + u"-1360"_s, QSize(1360, height));
-    harness_->render(address, name + u"-960"_s, QSize(960, height + 900));
+    for (const QSize size : {QSize(1360, height), QSize(960, height + 900)}) {
+      harness_->window().resize(size);
+      for (int turn = 0; turn < 8; ++turn)
+        QCoreApplication::processEvents();
+      harness_->render(address, name + u"-"_s + QString::number(size.width()), size);
+    }
   }
 
   const Finance& stored() const { return current().finance; }

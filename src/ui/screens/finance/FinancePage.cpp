@@ -20,16 +20,24 @@ FinancePage::FinancePage(const FinanceServices& services, QWidget* parent) : QWi
   columns_->setContentsMargins(0, 0, 0, 0);
   columns_->setSpacing(20);
 
-  auto* results = new QVBoxLayout;
+  // The columns do not add their widths up into the page's minimum, or a page once wide enough
+  // for two columns could never shrink back below the width where they stack.
+  auto* resultColumn = new QWidget(this);
+  resultColumn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* results = new QVBoxLayout(resultColumn);
+  results->setContentsMargins(0, 0, 0, 0);
   results->setSpacing(16);
   breakEven_ = new BreakEvenCard(this);
   pnlCash_ = new PnlCashCard(services, this);
   results->addWidget(breakEven_);
   results->addWidget(pnlCash_);
   results->addStretch(1);
-  columns_->addLayout(results, 1);
+  columns_->addWidget(resultColumn, 1);
 
-  auto* inputs = new QVBoxLayout;
+  auto* inputColumn = new QWidget(this);
+  inputColumn->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* inputs = new QVBoxLayout(inputColumn);
+  inputs->setContentsMargins(0, 0, 0, 0);
   inputs->setSpacing(12);
   tabs_ = new TabStrip({{u"van-hanh"_s, u"Doanh thu & chi phí"_s},
                         {u"dau-tu"_s, u"Đầu tư ban đầu"_s},
@@ -44,7 +52,7 @@ FinancePage::FinancePage(const FinanceServices& services, QWidget* parent) : QWi
   inputs->addWidget(startup_);
   inputs->addWidget(scenarios_);
   inputs->addStretch(1);
-  columns_->addLayout(inputs, 1);
+  columns_->addWidget(inputColumn, 1);
 
   connect(tabs_, &TabStrip::currentChanged, this, &FinancePage::showTab);
   tabs_->bindTo(*services.navigator);

@@ -43,7 +43,7 @@ RampUpInputs::RampUpInputs(const FinanceServices& services, QWidget* parent)
     const int row = ((k - 1) / kPerRow) * 2;
     const int column = (k - 1) % kPerRow;
     grid->addWidget(name, row, column);
-    grid->addWidget(edit, row + 1, column);
+    grid->addWidget(edit, row + 1, column, Qt::AlignLeft);
     connect(edit, &QLineEdit::editingFinished, this, [this, k] { leave(k); });
     inputs_.append(edit);
     shown_.append(QString());
