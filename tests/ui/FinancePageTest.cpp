@@ -1,6 +1,7 @@
 #include "ProjectUiFixture.h"
 
 #include "domain/project/ProjectJson.h"
+#include "ui/kit/ChoiceButtons.h"
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/Collapsible.h"
 #include "ui/kit/FieldFrame.h"
@@ -262,6 +263,9 @@ TEST_F(FinancePageTest, RampUpInputsKeepTheirOwnRules) {
     EXPECT_EQ(stored().rampUpPercents, step.expected)
         << "month " << step.month << " text " << step.text.toStdString();
   }
+  // An ignored entry does not stay on screen as if it counted.
+  enter(ramp->input(2), u"250"_s);
+  EXPECT_EQ(ramp->input(2)->text(), u"100"_s);
   EXPECT_EQ(ramp->input(3)->text(), u"85,5"_s);
   EXPECT_FALSE(ramp->trialButton()->isVisible());
 
@@ -272,6 +276,34 @@ TEST_F(FinancePageTest, RampUpInputsKeepTheirOwnRules) {
   EXPECT_EQ(stored().rampUpPercents, (QList<double>{50, 70, 85}));
   EXPECT_EQ(ramp->input(2)->text(), u"70"_s);
   EXPECT_FALSE(ramp->trialButton()->isVisible());
+}
+
+TEST_F(FinancePageTest, VariableCostsCanComeFromTheMenu) {
+  Project p = blank();
+  fillPerOrder(p.finance);
+  FinancePage& page = load(p);
+  OperationsTab* tab = page.operations();
+  EXPECT_TRUE(tab->manualCosts()->isVisible());
+  EXPECT_FALSE(tab->costSource()->clearButton()->isVisible());
+
+  QTest::mouseClick(tab->costSource()->button(u"MENU"_s), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(stored().variableCostSource, u"MENU"_s);
+  EXPECT_FALSE(tab->manualCosts()->isVisible());
+  ASSERT_TRUE(tab->noMenu()->isVisible());
+  EXPECT_TRUE(tab->noMenu()->texts().contains(
+      u"Menu chưa có món nào có cả giá bán và công thức hợp lệ."_s));
+  auto* link = tab->noMenu()->findChild<QLabel*>(u"menuLink"_s);
+  ASSERT_NE(link, nullptr);
+  EXPECT_TRUE(link->text().contains(u"href=\"/menu\""_s));
+  EXPECT_TRUE(link->text().endsWith(u"</a> để thêm."_s));
+  // Without menu costs there is no ingredient cost, so no break-even either.
+  EXPECT_TRUE(page.breakEven()->missing()->isVisible());
+  // The hand-entered costs were kept for switching back.
+  QTest::mouseClick(tab->costSource()->button(u"MANUAL"_s), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(stored().cogsPerOrderVnd, 12000);
+  EXPECT_EQ(page.breakEven()->figure()->text(), u"82 đơn/ngày"_s);
 }
 
 TEST_F(FinancePageTest, BurningCashShowsTheRunwayAndTheMonthItRunsOut) {

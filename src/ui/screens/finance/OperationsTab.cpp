@@ -104,8 +104,10 @@ OperationsTab::OperationsTab(const FinanceServices& services, QWidget* parent)
   card->body()->addWidget(menuCosts_);
   noMenu_ = new Notice(Tone::Warning, {}, card);
   noMenu_->addText(u"Menu chưa có món nào có cả giá bán và công thức hợp lệ."_s);
-  noMenu_->body()->addWidget(linkedText({}, u"Mở Menu & công thức"_s, paths::str(paths::kMenu),
-                                        u" để thêm."_s, *services_.navigator, noMenu_));
+  QLabel* menuLink = linkedText({}, u"Mở Menu & công thức"_s, paths::str(paths::kMenu),
+                                u" để thêm."_s, *services_.navigator, noMenu_);
+  menuLink->setObjectName(u"menuLink"_s);
+  noMenu_->body()->addWidget(menuLink);
   card->body()->addWidget(noMenu_);
   layout->addWidget(card);
 

@@ -80,7 +80,11 @@ void RampUpInputs::clearInput() {
 void RampUpInputs::leave(int month) {
   const std::optional<QList<double>> next =
       rampUpAfterInput(percents_, month, inputs_.at(month - 1)->text());
-  if (!next) return;
+  if (!next) {
+    // Nothing is stored, so the input shows what is.
+    inputs_.at(month - 1)->setText(shown_.at(month - 1));
+    return;
+  }
   percents_ = *next;
   services_.save(setRampUp(*next));
 }

@@ -13,7 +13,8 @@ namespace brelmora {
 
 // The first six months' sales as a share of the steady level. Each input is read when it is
 // left: a blank cuts the list there, a number from 0 to 200 is stored in its month (earlier
-// gaps become 100), anything else is ignored. The list is saved only when it changed.
+// gaps become 100), anything else is ignored and the input shows the stored entry again. The
+// list is saved only when it changed.
 class RampUpInputs : public QWidget, public TransientInput {
   Q_OBJECT
 
