@@ -6,6 +6,7 @@
 #include "ui/kit/Card.h"
 #include "ui/kit/ChoiceButtons.h"
 #include "ui/kit/Collapsible.h"
+#include "ui/kit/Commit.h"
 #include "ui/kit/Notice.h"
 #include "ui/kit/NumberField.h"
 #include "ui/kit/Theme.h"
@@ -89,7 +90,11 @@ OperationsTab::OperationsTab(const FinanceServices& services, QWidget* parent)
       {{u"MANUAL"_s, u"Tự nhập"_s}, {u"MENU"_s, u"Lấy từ menu đã tính giá vốn"_s}}, card);
   source_->setClearable(false);
   connect(source_, &ChoiceButtons::changed, this, [this](const std::optional<QString>& code) {
-    if (code) services_.save(setVariableCostSource(*code));
+    if (!code) return;
+    // A choice that was not saved does not stay pressed.
+    whenCommitted(services_.save(setVariableCostSource(*code)), this, [this](bool ok) {
+      if (!ok) source_->setValue(shownSource_);
+    });
   });
   card->body()->addWidget(source_);
   manual_ = new QWidget(card);
@@ -152,7 +157,8 @@ void OperationsTab::showModel(const Project& project, const FinanceModel& model)
   deliveryWanted_ = wanted;
 
   const bool fromMenu = finance.variableCostSource == u"MENU";
-  source_->setValue(finance.variableCostSource);
+  shownSource_ = finance.variableCostSource;
+  source_->setValue(shownSource_);
   manual_->setVisible(!fromMenu);
   menuCosts_->setVisible(fromMenu && model.menuAvailable);
   noMenu_->setVisible(fromMenu && !model.menuAvailable);

@@ -45,6 +45,7 @@ class OperationsTab : public QWidget {
   Collapsible* delivery_ = nullptr;
   bool deliveryWanted_ = false;
   ChoiceButtons* source_ = nullptr;
+  QString shownSource_;
   QWidget* manual_ = nullptr;
   Notice* menuCosts_ = nullptr;
   QLabel* menuCostsText_ = nullptr;
