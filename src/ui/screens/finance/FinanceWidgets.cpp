@@ -1,10 +1,10 @@
 #include "ui/screens/finance/FinanceWidgets.h"
 
 #include "ui/kit/Badge.h"
+#include "ui/kit/FlowLayout.h"
 #include "ui/kit/Theme.h"
 #include "ui/shell/Navigator.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -21,14 +21,20 @@ void unmarkAmount(QLabel* label) {
 }
 
 QLabel* addCardTitle(QVBoxLayout* layout, QWidget* parent, const QString& title, bool modelBadge) {
-  auto* row = new QHBoxLayout;
-  row->setSpacing(10);
   auto* heading = new QLabel(title, parent);
-  heading->setWordWrap(true);
   setStyleRole(heading, "brmRole", u"h2"_s);
-  row->addWidget(heading, 1);
-  if (modelBadge) row->addWidget(new Badge(u"Mô hình theo giả định"_s, Tone::Info, parent), 0);
-  layout->addLayout(row);
+  if (!modelBadge) {
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
+    return heading;
+  }
+  // The badge follows the title and moves under it only when the card is too narrow for both.
+  auto* row = new QWidget(parent);
+  auto* flow = new FlowLayout(row, 10);
+  flow->setContentsMargins(0, 0, 0, 0);
+  flow->addWidget(heading);
+  flow->addWidget(new Badge(u"Mô hình theo giả định"_s, Tone::Info, row));
+  layout->addWidget(row);
   return heading;
 }
 

@@ -16,7 +16,7 @@ void markAmount(QLabel* label, double value);
 // Takes the colour away again.
 void unmarkAmount(QLabel* label);
 
-// A card's title row: heading, badge "Mô hình theo giả định" when asked, and room at the right.
+// A card's heading, followed by the badge "Mô hình theo giả định" when asked.
 QLabel* addCardTitle(QVBoxLayout* layout, QWidget* parent, const QString& title, bool modelBadge);
 
 // Text with one in-application link inside it: `before`, the link, `after`. Mouse and keyboard
