@@ -1,13 +1,15 @@
-// Arbitrary bytes -> JSON -> parseProject -> serialise -> parse again, and the menu analysis of
-// every project that parses. Any exception other than the two documented errors, any difference
-// after the round trip, a menu analysis that loses or misplaces a record, and any sanitizer
-// finding is a failure.
+// Arbitrary bytes -> JSON -> parseProject -> serialise -> parse again, and the menu analysis and
+// finance model of every project that parses. Any exception other than the two documented errors,
+// any difference after the round trip, a menu analysis that loses or misplaces a record, and any
+// sanitizer finding is a failure.
 #include "domain/JsonInput.h"
+#include "domain/finance/FinanceJson.h"
 #include "domain/menu/MenuAnalysis.h"
 #include "domain/menu/MenuJson.h"
 #include "domain/project/ProjectErrors.h"
 #include "domain/project/ProjectJson.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,22 @@ void checkMenuAnalysis(const Project& project) {
   menuAnalysisToJson(project, analysis).dump();
 }
 
+// Any finance section the schema accepts gives results or issues: no NaN, no negative count.
+void checkFinanceModel(const Project& project) {
+  const FinanceModel model = buildFinanceModel(project);
+  if (model.breakEven.ok() && model.breakEven.value->reachable) {
+    const BreakEven& b = *model.breakEven.value;
+    check(b.ordersPerMonth >= 0 && b.ordersPerDay >= 0, "a negative break-even count");
+  }
+  if (model.pnl.ok()) {
+    check(!std::isnan(model.pnl.value->operatingProfitVnd), "a NaN operating profit");
+  }
+  if (model.runway) check(model.runway->months >= 0, "a negative runway");
+  check(model.scenarios.size() == (project.finance.customScenario ? 5 : 4),
+        "a scenario is missing");
+  financeModelToJson(model).dump();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -76,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(serializeProject(again) == text, "serialised again differs");
     check(projectToJson(project).dump() == text, "JSON value and text differ");
     checkMenuAnalysis(project);
+    checkFinanceModel(project);
   } catch (const ProjectValidationError&) {
   } catch (const UnsupportedSchemaVersionError&) {
   }

@@ -5,16 +5,10 @@
 // of a round's ratio. The median of those ratios is the figure to quote.
 #include "domain/menu/MenuAnalysis.h"
 #include "domain/project/ProjectJson.h"
+#include "support/PairedRatio.h"
 #include "support/SyntheticProject.h"
 
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <map>
-#include <string>
-#include <vector>
 
 using namespace brelmora;
 
@@ -65,76 +59,14 @@ void BM_CostRecipes(benchmark::State& state) {
 }
 BENCHMARK(BM_CostRecipes)->Unit(benchmark::kMillisecond);
 
-// Keeps the median real time of each benchmark while printing as usual.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> medians;  // benchmark name -> ms
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-template <typename F>
-double millisecondsPerCall(int calls, F&& call) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < calls; ++i)
-    call();
-  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / calls;
-}
-
-void pairedRounds(int rounds) {
-  const Project& p = project();
-  std::vector<double> parses;
-  std::vector<double> analyses;
-  std::vector<double> ratios;
-  for (int round = 0; round < rounds; ++round) {
-    const double parse =
-        millisecondsPerCall(1, [] { benchmark::DoNotOptimize(parseProject(document())); });
-    const double analyze =
-        millisecondsPerCall(20, [&p] { benchmark::DoNotOptimize(analyzeMenu(p)); });
-    parses.push_back(parse);
-    analyses.push_back(analyze);
-    ratios.push_back(analyze / parse);
-  }
-  std::printf(
-      "paired rounds %d: median parseProject %.3f ms, analyzeMenu %.3f ms, "
-      "median ratio %.2f%% (limit 5%%)\n",
-      rounds, median(parses), median(analyses), 100.0 * median(ratios));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions give medians; more can be asked for on the command line.
-  std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=9";
-  std::string aggregates = "--benchmark_report_aggregates_only=true";
-  args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
-  int count = int(args.size());
-  benchmark::Initialize(&count, args.data());
   project();  // build the inputs before timing
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  const auto parse = reporter.medians.find("BM_ParseProject");
-  const auto analyze = reporter.medians.find("BM_AnalyzeMenu");
-  if (parse != reporter.medians.end() && analyze != reporter.medians.end()) {
-    std::printf("median parseProject %.3f ms, analyzeMenu %.3f ms, ratio %.2f%% (limit 5%%)\n",
-                parse->second, analyze->second, 100.0 * analyze->second / parse->second);
-  }
-  pairedRounds(41);
+  bench::runWithMedianRatio(argc, argv, "BM_ParseProject", "BM_AnalyzeMenu", 5);
+  const Project& p = project();
+  bench::pairedRounds(
+      41, 20, "parseProject", [] { benchmark::DoNotOptimize(parseProject(document())); },
+      "analyzeMenu", [&p] { benchmark::DoNotOptimize(analyzeMenu(p)); }, 5);
   return 0;
 }

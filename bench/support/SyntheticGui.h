@@ -1,8 +1,8 @@
 #pragma once
 
 // The setup shared by the screen benchmarks: an offscreen application with the theme, a
-// temporary data folder, the user-interface services, and the 8 MB synthetic project (or the
-// document given) loaded as the current project.
+// temporary data folder, the user-interface services, and the synthetic project (8 MB unless a
+// size is given) or a document of the caller's loaded as the current project.
 
 #include "storage/ProjectProvider.h"
 #include "support/SyntheticProject.h"
@@ -34,7 +34,10 @@ struct OffscreenByDefault {
 
 class SyntheticGui : OffscreenByDefault {
  public:
-  SyntheticGui(int& argc, char** argv, const Json& document = testing::syntheticProject())
+  SyntheticGui(int& argc, char** argv, const testing::SyntheticSize& size = {})
+      : SyntheticGui(argc, argv, testing::syntheticProject(size)) {}
+
+  SyntheticGui(int& argc, char** argv, const Json& document)
       : app_(argc, argv),
         host_(AppDataDir(temp_.filePath(QStringLiteral("data")))),
         services_(host_) {

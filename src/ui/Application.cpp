@@ -7,6 +7,7 @@
 #include "ui/UiServices.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/dashboard/DashboardScreen.h"
+#include "ui/screens/finance/FinanceScreens.h"
 #include "ui/screens/lab/ScenarioLabScreens.h"
 #include "ui/screens/menu/MenuScreens.h"
 #include "ui/screens/project/ProjectScreens.h"
@@ -160,6 +161,7 @@ int runApplication(int& argc, char** argv) {
   registerStartScreens(screens);
   registerDashboardScreen(screens);
   registerMenuScreens(screens);
+  registerFinanceScreens(screens);
   registerProjectScreens(screens);
   registerScenarioLabScreens(screens);
 

@@ -260,6 +260,14 @@ TEST(Cli, ReportEvaluatesGatesAndDashboardOfAFileOrAStoredProject) {
   EXPECT_EQ(actions[0].toObject()[u"id"_s].toString(), u"gate:concept.business-model"_s);
   EXPECT_EQ(actions[0].toObject()[u"score"_s].toDouble(), 100.0);
   EXPECT_EQ(dashboard[u"areas"_s].toArray().size(), 6);
+  // An empty finance section: every result lists what is missing instead of a figure.
+  const QJsonObject finance = report[u"finance"_s].toObject();
+  const QJsonObject breakEven = finance[u"breakEven"_s].toObject();
+  EXPECT_FALSE(breakEven[u"ok"_s].toBool());
+  EXPECT_EQ(breakEven[u"issues"_s].toArray().size(), 5);
+  EXPECT_EQ(finance[u"availableCash"_s].toObject()[u"reason"_s].toString(), u"MISSING_CAPITAL"_s);
+  EXPECT_TRUE(finance[u"cashSimulation"_s].isNull());
+  EXPECT_EQ(finance[u"scenarios"_s].toArray().size(), 4);
 
   EXPECT_EQ(runCli({u"report"_s, file}).exitCode, 2);
   EXPECT_EQ(runCli({u"report"_s, file, u"--json"_s, u"--today"_s, u"2026-02-30"_s}).exitCode, 2);

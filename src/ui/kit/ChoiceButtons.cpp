@@ -73,6 +73,11 @@ void ChoiceButtons::setValue(const std::optional<QString>& value) {
   showValue();
 }
 
+void ChoiceButtons::setClearable(bool clearable) {
+  clearable_ = clearable;
+  showValue();
+}
+
 void ChoiceButtons::choose(const std::optional<QString>& value) {
   const bool same = value == value_;
   value_ = value;
@@ -86,7 +91,7 @@ void ChoiceButtons::showValue() {
   for (qsizetype i = 0; i < options_.size(); ++i) {
     buttons_.at(i)->setChecked(value_ && options_.at(i).code == *value_);
   }
-  clear_->setVisible(value_.has_value());
+  clear_->setVisible(clearable_ && value_.has_value());
 }
 
 }  // namespace brelmora

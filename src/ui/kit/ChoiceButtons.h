@@ -23,6 +23,8 @@ class ChoiceButtons : public QWidget {
 
   std::optional<QString> value() const { return value_; }
   void setValue(const std::optional<QString>& value);
+  // A required choice offers no "Bỏ chọn".
+  void setClearable(bool clearable);
 
   QPushButton* button(const QString& code) const;
   QPushButton* clearButton() const { return clear_; }
@@ -38,6 +40,7 @@ class ChoiceButtons : public QWidget {
   QList<QPushButton*> buttons_;
   QPushButton* clear_ = nullptr;
   std::optional<QString> value_;
+  bool clearable_ = true;
 };
 
 }  // namespace brelmora

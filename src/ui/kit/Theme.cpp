@@ -34,6 +34,8 @@ QLabel[brmRole="muted"], QLabel[brmRole="hint"] { color: @muted; }
 QLabel[brmRole="hint"] { font-size: 13px; }
 QLabel[brmRole="error"] { color: @danger; font-size: 13px; }
 QLabel[brmRole="success"] { color: @success; font-size: 13px; font-weight: 600; }
+QLabel[sign="negative"] { color: @danger; }
+QLabel[sign="positive"] { color: @success; }
 QLabel[brmRole="footer"] { color: @muted; font-size: 12px; }
 QLabel[brmRole="navHeading"] { color: @muted; font-size: 12px; font-weight: 700; letter-spacing: 0.5px; }
 QLabel[brmRole="brandName"] { font-size: 16px; font-weight: 700; color: @primaryDark; }
