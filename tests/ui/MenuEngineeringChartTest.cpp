@@ -33,4 +33,19 @@ TEST(MenuEngineeringChart, AxisEndsRoundHalvesUpAlsoBelowZero) {
   }
 }
 
+TEST(MenuEngineeringChart, HoverNamesTheDishNearThePointer) {
+  MenuEngineering engineering;
+  engineering.popularityThreshold = 35;
+  engineering.contributionThreshold = 10000;
+  engineering.points = {{u"a"_s, u"Trà đá"_s, 40, 4000, u"PLOWHORSE"_s},
+                        {u"b"_s, u"Bạc xỉu"_s, 20, 18000, u"PUZZLE"_s}};
+  MenuEngineeringChart chart;
+  chart.resize(440, 340);
+  chart.setEngineering(engineering);
+  EXPECT_EQ(chart.hoverText(chart.pointOf(1) + QPointF(3, -3)),
+            u"Bạc xỉu\n18.000 đ · Lãi tốt, bán ít"_s);
+  EXPECT_EQ(chart.hoverText(chart.pointOf(0)), u"Trà đá\n4.000 đ · Bán chạy, lãi thấp"_s);
+  EXPECT_EQ(chart.hoverText(chart.pointOf(0) + QPointF(20, 0)), QString());
+}
+
 }  // namespace

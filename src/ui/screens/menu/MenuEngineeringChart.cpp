@@ -88,6 +88,12 @@ QStringList MenuEngineeringChart::axisLabels() const {
           chart::compactVnd(sc.y.min)};
 }
 
+QPointF MenuEngineeringChart::pointOf(int index) const {
+  if (index < 0 || index >= engineering_.points.size()) return {};
+  const MenuEngineeringPoint& point = engineering_.points.at(index);
+  return scale().at(point.sharePercent, point.contributionVnd);
+}
+
 QString MenuEngineeringChart::hoverText(const QPointF& pos) const {
   // The dish under the pointer, the nearest within a few pixels.
   const Scale sc = scale();

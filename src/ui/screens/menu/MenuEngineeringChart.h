@@ -29,6 +29,8 @@ class MenuEngineeringChart : public Chart {
 
   // The dish under the pointer: its name, what it leaves and its class.
   QString hoverText(const QPointF& pos) const override;
+  // Where dish `index` of the engineering points is drawn.
+  QPointF pointOf(int index) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
