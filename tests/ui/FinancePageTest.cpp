@@ -9,6 +9,7 @@
 #include "ui/kit/NumberField.h"
 #include "ui/kit/TabStrip.h"
 #include "ui/screens/finance/BreakEvenCard.h"
+#include "ui/screens/finance/CashLineChart.h"
 #include "ui/screens/finance/FinancePage.h"
 #include "ui/screens/finance/FinanceScreen.h"
 #include "ui/screens/finance/FinanceScreens.h"
@@ -144,6 +145,7 @@ TEST_F(FinancePageTest, AnEmptyProjectListsWhatIsMissingInTheSectionFrame) {
   EXPECT_TRUE(pnl->rampUp()->trialButton()->isVisible());
   EXPECT_EQ(pnl->rampUp()->trialButton()->text(), u"Thử giả định 50% → 70% → 85% rồi ổn định"_s);
   EXPECT_FALSE(pnl->simulation()->isVisible());
+  EXPECT_FALSE(pnl->cashChart()->isVisible());
   EXPECT_TRUE(page.operations()->fixedCosts()->emptyLabel()->isVisible());
   EXPECT_FALSE(page.operations()->delivery()->isExpanded());
   renderBoth(u"/finance"_s, u"finance-empty"_s, 2000);
@@ -315,6 +317,12 @@ TEST_F(FinancePageTest, BurningCashShowsTheRunwayAndTheMonthItRunsOut) {
             u"Với mức thâm hụt hiện tại, tiền còn lại (330.000.000 đ) đủ cho khoảng <b>22,6 "
             u"tháng</b>."_s);
   EXPECT_TRUE(pnl->simulation()->text().startsWith(u"Theo mô phỏng, tiền hết trong tháng thứ "_s));
+  // The chart draws the same simulation and names the month under the pointer.
+  ASSERT_TRUE(pnl->cashChart()->isVisible());
+  ASSERT_TRUE(pnl->cashChart()->simulation());
+  const CashSimulation& sim = *pnl->cashChart()->simulation();
+  EXPECT_TRUE(pnl->simulation()->text().contains(QString::number(*sim.runsOutInMonth)));
+  EXPECT_EQ(pnl->cashChart()->hoverText(pnl->cashChart()->pointOf(1)), u"Tháng 1: 295.215.800 đ"_s);
   EXPECT_FALSE(pnl->monthly()->isExpanded());
   QTest::mouseClick(pnl->monthly()->header(), Qt::LeftButton);
   EXPECT_EQ(pnl->monthCell(1, 1)->text(), u"50%"_s);

@@ -7,13 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace brelmora {
 
-bool sameScenarioChanges(const ScenarioChanges& a, const ScenarioChanges& b) {
-  for (ScenarioKey key : kScenarioChangeKeys) {
-    if (scenarioChange(a, key).value_or(0) != scenarioChange(b, key).value_or(0)) return false;
-  }
-  return true;
-}
-
 QString labScenarioDescription(const ScenarioChanges& changes) {
   const QString text = describeScenarioChanges(changes, ScenarioWording::Lab);
   return text.isEmpty() ? u"Giữ nguyên giả định gốc"_s : text;

@@ -8,12 +8,8 @@
 
 #include <optional>
 
-// Rules and texts of the scenario lab that are not screens: which preset a change set is, and
-// how its figures read.
+// Texts of the scenario lab that are not screens: how its figures read.
 namespace brelmora {
-
-// Equal on every change field, an absent field counting as 0.
-bool sameScenarioChanges(const ScenarioChanges& a, const ScenarioChanges& b);
 
 // The lab's description of a change set; "Giữ nguyên giả định gốc" when it changes nothing.
 QString labScenarioDescription(const ScenarioChanges& changes);

@@ -7,6 +7,7 @@
 #include "ui/kit/Collapsible.h"
 #include "ui/kit/Notice.h"
 #include "ui/kit/Theme.h"
+#include "ui/screens/finance/CashLineChart.h"
 #include "ui/screens/finance/FinanceWidgets.h"
 #include "ui/screens/finance/RampUpInputs.h"
 
@@ -88,9 +89,8 @@ PnlCashCard::PnlCashCard(const FinanceServices& services, QWidget* parent) : Car
   simulation_ = new QLabel(this);
   simulation_->setWordWrap(true);
   body()->addWidget(simulation_);
-  chartSlot_ = new QVBoxLayout;
-  chartSlot_->setContentsMargins(0, 0, 0, 0);
-  body()->addLayout(chartSlot_);
+  cashChart_ = new CashLineChart(this);
+  body()->addWidget(cashChart_);
 
   monthly_ = new Collapsible(u"Xem dòng tiền từng tháng"_s, false, this);
   monthly_->setRegionName(u"Dòng tiền 12 tháng đầu"_s);
@@ -170,6 +170,8 @@ void PnlCashCard::showModel(const Project& project, const FinanceModel& model) {
   rampUp_->showPercents(project.finance.rampUpPercents);
   const auto& sim = model.cashSimulation;
   simulation_->setVisible(sim.has_value());
+  cashChart_->setVisible(sim.has_value());
+  cashChart_->setSimulation(sim);
   monthly_->setVisible(sim.has_value());
   if (!sim) return;
   simulation_->setText(simulationText(*sim));

@@ -7,10 +7,10 @@
 
 class QGridLayout;
 class QLabel;
-class QVBoxLayout;
 
 namespace brelmora {
 
+class CashLineChart;
 class Collapsible;
 class MessageLines;
 class Notice;
@@ -28,9 +28,8 @@ class PnlCashCard : public Card {
 
   void showModel(const Project& project, const FinanceModel& model);
 
-  // Where the 24-month cash chart goes: under the simulation sentence, above the monthly table.
-  // Empty here; its owner shows it only with a cash simulation.
-  QVBoxLayout* chartSlot() const { return chartSlot_; }
+  // The 24-month cash line, under the simulation sentence; shown only with a simulation.
+  CashLineChart* cashChart() const { return cashChart_; }
 
   QWidget* pnlRows() const { return pnlRows_; }
   QLabel* pnlValue(int row) const { return pnlValues_.at(row); }
@@ -54,7 +53,7 @@ class PnlCashCard : public Card {
   Notice* noCash_ = nullptr;
   RampUpInputs* rampUp_ = nullptr;
   QLabel* simulation_ = nullptr;
-  QVBoxLayout* chartSlot_ = nullptr;
+  CashLineChart* cashChart_ = nullptr;
   Collapsible* monthly_ = nullptr;
   QList<QLabel*> cells_;
 };

@@ -2,6 +2,7 @@
 
 #include "domain/Numeric.h"
 #include "domain/finance/ScenarioLab.h"
+#include "domain/finance/Scenarios.h"
 #include "ui/kit/ButtonText.h"
 #include "ui/kit/FlowLayout.h"
 #include "ui/kit/FormError.h"
@@ -117,7 +118,7 @@ void ScenarioControls::showChanges(const ScenarioChanges& changes) {
   shown_ = changes;
   const QList<ScenarioPreset>& presets = scenarioPresets();
   for (qsizetype i = 0; i < presets_.size(); ++i)
-    presets_[i]->setChecked(sameScenarioChanges(presets.at(i).changes, changes));
+    presets_[i]->setChecked(sameChangeValues(presets.at(i).changes, changes));
   for (int i = 0; i < sliders_.size(); ++i) {
     const double value = scenarioChange(changes, kLabScenarioKeys[std::size_t(i)]).value_or(0);
     const QSignalBlocker quiet(sliders_[i]);
