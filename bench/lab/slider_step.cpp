@@ -9,15 +9,13 @@
 //
 // Prints one JSON line; exits 1 when the median exceeds 16 ms.
 #include "domain/finance/Scenarios.h"
+#include "support/ScreenBench.h"
 #include "support/SyntheticGui.h"
 #include "ui/screens/lab/ScenarioControls.h"
 #include "ui/screens/lab/ScenarioLabPage.h"
 #include "ui/screens/lab/ScenarioLabScreen.h"
 #include "ui/screens/lab/ScenarioLabScreens.h"
-#include "ui/screens/shell/ShellScreens.h"
 #include "ui/shell/MainWindow.h"
-#include "ui/shell/Navigator.h"
-#include "ui/shell/Screen.h"
 #include "ui/shell/Shell.h"
 
 #include <QElapsedTimer>
@@ -70,35 +68,16 @@ Json typicalProject() {
   return doc;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::SyntheticGui gui(argc, argv, typicalProject());
   const int steps = argc > 1 ? std::max(5, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
 
-  Navigator navigator;
-  ScreenContext context;
-  context.navigator = &navigator;
-  context.clock = &gui.services().clock();
-  context.host = &gui.host();
-  context.projects = &gui.provider();
-  ScreenRegistry screens;
-  registerShellScreens(screens);
-  registerScenarioLabScreens(screens);
-  MainWindow window;
-  window.resize(1360, 2200);
-  auto* shell = new Shell(context, screens);
-  window.showShell(shell);
-  window.show();
-  bench::settle();
-  navigator.navigate(u"/studio/tai-chinh"_s);
-  bench::settle();
-  window.repaint();
+  bench::ScreenBench bench(gui, registerScenarioLabScreens, {1360, 2200});
+  bench.open(u"/studio/tai-chinh"_s);
+  MainWindow& window = bench.window();
+  Shell* shell = &bench.shell();
 
   auto* screen = qobject_cast<ScenarioLabScreen*>(shell->currentScreen());
   if (screen == nullptr || screen->labPage() == nullptr) {
@@ -131,10 +110,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "only %d of %d key presses moved a slider\n", edits, steps);
     return 2;
   }
-  const double stepMs = median(totals);
+  const double stepMs = bench::medianOf(totals);
   QJsonObject report{{u"steps"_s, steps},
                      {u"medianStepMs"_s, stepMs},
-                     {u"medianRecomputeMs"_s, median(recomputes)},
+                     {u"medianRecomputeMs"_s, bench::medianOf(recomputes)},
                      {u"maxStepMs"_s, *std::max_element(totals.begin(), totals.end())},
                      {u"budgetMs"_s, 16}};
   std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());

@@ -5,6 +5,7 @@
 #include "ui/kit/Theme.h"
 #include "ui/shell/Navigator.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -36,6 +37,33 @@ QLabel* addCardTitle(QVBoxLayout* layout, QWidget* parent, const QString& title,
   flow->addWidget(new Badge(u"Mô hình theo giả định"_s, Tone::Info, row));
   layout->addWidget(row);
   return heading;
+}
+
+QList<QLabel*> addLabelTable(QWidget* table, const QStringList& headers, int rows,
+                             int firstRightColumn, int horizontalSpacing, int verticalSpacing) {
+  auto* grid = new QGridLayout(table);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(horizontalSpacing);
+  grid->setVerticalSpacing(verticalSpacing);
+  const auto alignment = [firstRightColumn](int column) {
+    return column >= firstRightColumn ? Qt::AlignRight : Qt::AlignLeft;
+  };
+  for (int c = 0; c < headers.size(); ++c) {
+    auto* header = new QLabel(headers[c], table);
+    setStyleRole(header, "brmRole", QStringLiteral("fieldLabel"));
+    header->setAlignment(alignment(c));
+    grid->addWidget(header, 0, c);
+  }
+  QList<QLabel*> cells;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 0; c < headers.size(); ++c) {
+      auto* cell = new QLabel(table);
+      cell->setAlignment(alignment(c));
+      grid->addWidget(cell, r, c);
+      cells.append(cell);
+    }
+  }
+  return cells;
 }
 
 QLabel* linkedText(const QString& before, const QString& link, const QString& target,

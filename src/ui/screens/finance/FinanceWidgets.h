@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -23,6 +24,11 @@ QLabel* addCardTitle(QVBoxLayout* layout, QWidget* parent, const QString& title,
 // (Tab to the link, Enter) follow it.
 QLabel* linkedText(const QString& before, const QString& link, const QString& target,
                    const QString& after, Navigator& navigator, QWidget* parent);
+
+// A header row and `rows` rows of empty labels laid out in a grid on `table`; columns from
+// firstRightColumn on are aligned right (amounts). Returns the cells row by row.
+QList<QLabel*> addLabelTable(QWidget* table, const QStringList& headers, int rows,
+                             int firstRightColumn, int horizontalSpacing, int verticalSpacing);
 
 // One label per line of text; the labels are kept and reused as the lines change.
 class MessageLines : public QWidget {

@@ -96,25 +96,9 @@ PnlCashCard::PnlCashCard(const FinanceServices& services, QWidget* parent) : Car
   monthly_->setRegionName(u"Dòng tiền 12 tháng đầu"_s);
   auto* table = new QWidget(monthly_);
   table->setAccessibleName(u"Dòng tiền 12 tháng đầu"_s);
-  auto* cells = new QGridLayout(table);
-  cells->setContentsMargins(0, 0, 0, 0);
-  cells->setHorizontalSpacing(16);
-  cells->setVerticalSpacing(4);
-  const QStringList headers = {u"Tháng"_s, u"Mức bán"_s, u"Dòng tiền"_s, u"Tiền còn"_s};
-  for (int c = 0; c < headers.size(); ++c) {
-    auto* header = new QLabel(headers[c], table);
-    setStyleRole(header, "brmRole", u"fieldLabel"_s);
-    header->setAlignment(c == 0 ? Qt::AlignLeft : Qt::AlignRight);
-    cells->addWidget(header, 0, c);
-  }
-  for (int m = 1; m <= kTableMonths; ++m) {
-    for (int c = 0; c < headers.size(); ++c) {
-      auto* cell = new QLabel(table);
-      cell->setAlignment(c == 0 ? Qt::AlignLeft : Qt::AlignRight);
-      cells->addWidget(cell, m, c);
-      cells_.append(cell);
-    }
-  }
+  cells_ = addLabelTable(table, {u"Tháng"_s, u"Mức bán"_s, u"Dòng tiền"_s, u"Tiền còn"_s},
+                         kTableMonths, 1, 16, 4);
+  auto* cells = static_cast<QGridLayout*>(table->layout());
   cells->setColumnStretch(2, 1);
   cells->setColumnStretch(3, 1);
   monthly_->body()->addWidget(table);

@@ -31,26 +31,13 @@ ScenarioTab::ScenarioTab(const FinanceServices& services, QWidget* parent)
 
   table_ = new QWidget(this);
   table_->setAccessibleName(u"Bảng kịch bản"_s);
-  auto* grid = new QGridLayout(table_);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(14);
-  grid->setVerticalSpacing(6);
-  const QStringList headers = {u"Kịch bản"_s, u"Thay đổi"_s, u"Lãi/lỗ tháng"_s, u"Hòa vốn"_s};
-  for (int c = 0; c < headers.size(); ++c) {
-    auto* header = new QLabel(headers[c], table_);
-    setStyleRole(header, "brmRole", u"fieldLabel"_s);
-    header->setAlignment(c >= 2 ? Qt::AlignRight : Qt::AlignLeft);
-    grid->addWidget(header, 0, c);
-  }
-  for (int r = 0; r < kMaxRows; ++r) {
-    for (int c = 0; c < headers.size(); ++c) {
-      auto* cell = new QLabel(table_);
-      cell->setWordWrap(c == 1);
-      cell->setAlignment((c >= 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-      grid->addWidget(cell, r + 1, c);
-      cells_.append(cell);
-    }
-  }
+  cells_ = addLabelTable(table_, {u"Kịch bản"_s, u"Thay đổi"_s, u"Lãi/lỗ tháng"_s, u"Hòa vốn"_s},
+                         kMaxRows, 2, 14, 6);
+  for (QLabel* cell : std::as_const(cells_))
+    cell->setAlignment(cell->alignment() | Qt::AlignTop);
+  for (qsizetype i = 1; i < cells_.size(); i += 4)
+    cells_[i]->setWordWrap(true);
+  auto* grid = static_cast<QGridLayout*>(table_->layout());
   grid->setColumnStretch(1, 1);
   body()->addWidget(table_);
 
