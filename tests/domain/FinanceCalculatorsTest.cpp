@@ -117,7 +117,7 @@ TEST(FinanceCalculators, RangesAndIntegersAreChecked) {
       {[](FinanceInputs& in) { in.cogsPerOrderVnd = 10.5; },
        u"Giá vốn nguyên liệu mỗi đơn phải là số nguyên."_s},
       {[](FinanceInputs& in) { in.fixedCosts[0].amountVnd = -5; },
-       u"“rent” phải là số đồng không âm."_s},
+       u"“Tiền thuê mặt bằng” phải là số đồng không âm."_s},
   };
   for (const Case& c : cases) {
     FinanceInputs in = workedExample();

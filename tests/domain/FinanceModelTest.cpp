@@ -19,18 +19,8 @@ using testing::fixedCost;
 Project financedProject() {
   Project p = parseProject(testing::minimalDocument());
   Finance& f = p.finance;
+  testing::fillWorkedExample(f);
   f.ordersPerDay = 100;
-  f.operatingDaysPerMonth = 30;
-  f.averageTicketVnd = 45000;
-  f.promotionPercent = 10;
-  f.salesTaxPercent = 1.5;
-  f.deliverySharePercent = 20;
-  f.deliveryCommissionPercent = 25;
-  f.paymentFeePercent = 1;
-  f.cogsPerOrderVnd = 12000;
-  f.packagingPerOrderVnd = 3000;
-  f.fixedCosts = {fixedCost(u"rent"_s, u"RENT"_s, 25000000),
-                  fixedCost(u"staff"_s, u"PAYROLL"_s, 30000000)};
   f.startupCosts = {{u"CONSTRUCTION"_s, 300000000, std::nullopt, std::nullopt}};
   p.founder.capitalVnd = 400000000;
   return p;

@@ -1,4 +1,5 @@
 #include "ProjectUiFixture.h"
+#include "domain/FinanceTestSupport.h"
 
 #include "domain/project/ProjectJson.h"
 #include "ui/kit/ChoiceButtons.h"
@@ -34,27 +35,6 @@ using namespace brelmora;
 
 namespace {
 
-FixedCost fixedCost(const QString& id, const QString& category, const QString& label,
-                    std::optional<qint64> amount) {
-  return FixedCost{id, category, label, amount};
-}
-
-// The per-order assumptions of a typical plan: 22.462 đ left of each order, 55 million a month
-// of fixed costs, so break-even is 82 orders a day.
-void fillPerOrder(Finance& f) {
-  f.operatingDaysPerMonth = 30;
-  f.averageTicketVnd = 45000;
-  f.promotionPercent = 10;
-  f.salesTaxPercent = 1.5;
-  f.deliverySharePercent = 20;
-  f.deliveryCommissionPercent = 25;
-  f.paymentFeePercent = 1;
-  f.cogsPerOrderVnd = 12000;
-  f.packagingPerOrderVnd = 3000;
-  f.fixedCosts = {fixedCost(u"f1"_s, u"RENT"_s, u"Tiền thuê mặt bằng"_s, 25000000),
-                  fixedCost(u"f2"_s, u"PAYROLL"_s, u"Lương nhân viên"_s, 30000000)};
-}
-
 // Startup costs of 470 million to set up plus a 100 million reserve, from 800 million capital.
 void fillStartup(Project& p) {
   p.finance.startupCosts = {{u"CONSTRUCTION"_s, 300000000, 320000000, std::nullopt},
@@ -70,7 +50,7 @@ class FinancePageTest : public ProjectUiFixture {
   // Everything entered; 100 orders a day earn, 60 lose money every month.
   Project complete(double ordersPerDay) const {
     Project p = blank();
-    fillPerOrder(p.finance);
+    brelmora::testing::fillWorkedExample(p.finance);
     fillStartup(p);
     p.finance.ordersPerDay = ordersPerDay;
     p.finance.rampUpPercents = {50, 70, 85};
@@ -185,7 +165,7 @@ TEST_F(FinancePageTest, TheTabsFollowTheAddressAndReplaceTheHistoryEntry) {
 
 TEST_F(FinancePageTest, TypingTheTicketMakesTheBreakEvenReachable) {
   Project p = blank();
-  fillPerOrder(p.finance);
+  brelmora::testing::fillWorkedExample(p.finance);
   p.finance.averageTicketVnd.reset();
   p.finance.ordersPerDay = 100;
   FinancePage& page = load(p);
@@ -282,7 +262,7 @@ TEST_F(FinancePageTest, RampUpInputsKeepTheirOwnRules) {
 
 TEST_F(FinancePageTest, VariableCostsCanComeFromTheMenu) {
   Project p = blank();
-  fillPerOrder(p.finance);
+  brelmora::testing::fillWorkedExample(p.finance);
   FinancePage& page = load(p);
   OperationsTab* tab = page.operations();
   EXPECT_TRUE(tab->manualCosts()->isVisible());
@@ -387,8 +367,9 @@ TEST_F(FinancePageTest, TheActiveSitesRentFillsTheRentRow) {
   site.rentVnd = 28000000;
   p.sites = {site};
   p.activeSiteId = u"s1"_s;
-  p.finance.fixedCosts = {fixedCost(u"f1"_s, u"PAYROLL"_s, u"Lương nhân viên"_s, 30000000),
-                          fixedCost(u"f2"_s, u"RENT"_s, u"Tiền thuê mặt bằng"_s, 25000000)};
+  p.finance.fixedCosts = {
+      brelmora::testing::fixedCost(u"f1"_s, u"PAYROLL"_s, 30000000, u"Lương nhân viên"_s),
+      brelmora::testing::fixedCost(u"f2"_s, u"RENT"_s, 25000000, u"Tiền thuê mặt bằng"_s)};
   FinancePage& page = load(p);
   FixedCostsCard* card = page.operations()->fixedCosts();
   ASSERT_TRUE(card->siteRent()->isVisible());
