@@ -47,6 +47,10 @@ TEST(CashLineChart, HoverNamesTheMonthAndItsEndingCash) {
 
   chart.setSimulation(std::nullopt);
   EXPECT_EQ(chart.hoverText(QPointF(320, 130)), QString());
+
+  // Cash that only grows: the axis starts at zero, with no negative label under it.
+  chart.setSimulation(simulateCash(100000000, 10000000, 5000000, {}, 24));
+  EXPECT_EQ(chart.axisLabels().last(), u"0"_s);
 }
 
 TEST(TornadoChart, BarsSpanBothEndsAndRowsWithoutARangeHaveNone) {

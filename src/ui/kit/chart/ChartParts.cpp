@@ -39,6 +39,11 @@ Range Range::padded(double share) const {
   return {min - span * share, max + span * share};
 }
 
+Range Range::paddedAwayFromZero(double share) const {
+  const double span = std::max(1.0, max - min);
+  return {min < 0 ? min - span * share : min, max > 0 ? max + span * share : max};
+}
+
 double Axis::at(double value) const {
   if (max == min) return from;
   return from + (value - min) / (max - min) * (to - from);
@@ -82,6 +87,7 @@ QString compactVnd(double value) {
   const double size = std::abs(value);
   if (size >= 1e9) return oneDecimal(value, 1e8, u" tỷ"_s);
   if (size >= 1e6) return oneDecimal(value, 1e5, u" tr"_s);
+  if (roundHalfUp(value / 1e2) == 0) return u"0"_s;  // not "0k"
   return oneDecimal(value, 1e2, u"k"_s);
 }
 

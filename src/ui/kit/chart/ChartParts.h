@@ -19,6 +19,9 @@ struct Range {
   void include(double value);
   // Widened on both sides by `share` of its span (a span of at least 1).
   Range padded(double share) const;
+  // The same, except that a bound at zero stays there: an axis of amounts that never go below
+  // zero shows no negative label.
+  Range paddedAwayFromZero(double share) const;
 };
 
 // Maps values linearly onto pixels: `min` lands on `from`, `max` on `to`.

@@ -55,7 +55,7 @@ CashLineChart::Scale CashLineChart::scale() const {
     for (const CashMonth& month : simulation_->months)
       cash.include(month.endingCashVnd);
   }
-  const chart::Range y = cash.padded(0.1);
+  const chart::Range y = cash.paddedAwayFromZero(0.1);
   sc.x = {1, double(std::max(2, months)), sc.plot.left(), sc.plot.right()};
   sc.y = {y.min, y.max, sc.plot.bottom(), sc.plot.top()};
   return sc;
