@@ -4,12 +4,17 @@
 #include "support/ScreenShots.h"
 #include "ui/kit/FormError.h"
 #include "ui/kit/Notice.h"
+#include "ui/screens/finance/FinancePage.h"
+#include "ui/screens/finance/FinanceScreen.h"
+#include "ui/screens/finance/FinanceScreens.h"
+#include "ui/screens/finance/ScenarioTab.h"
 #include "ui/screens/lab/LabResultsCard.h"
 #include "ui/screens/lab/LabTable.h"
 #include "ui/screens/lab/ProfitGridCard.h"
 #include "ui/screens/lab/ScenarioControls.h"
 #include "ui/screens/lab/ScenarioLabPage.h"
 #include "ui/screens/lab/ScenarioLabScreen.h"
+#include "ui/screens/lab/ScenarioLabScreens.h"
 #include "ui/screens/lab/SensitivityCard.h"
 #include "ui/screens/lab/TornadoChart.h"
 #include "ui/shell/Shell.h"
@@ -201,6 +206,44 @@ TEST_F(ScenarioLabTest, SavingStoresACopyAndTheNextChangeHidesTheMessage) {
   settle();
   EXPECT_EQ(current().finance.customScenario, std::nullopt);
   EXPECT_TRUE(controls->savedMessage()->isVisibleTo(&page));
+}
+
+TEST_F(ScenarioLabTest, ASavedSetIsTheCustomRowOfTheFinancePage) {
+  startWith(cafeDocument());
+  harness_ = std::make_unique<ShellHarness>([this](ScreenRegistry& r, ScreenContext& c) {
+    c.projects = provider_.get();
+    registerScenarioLabScreens(r);
+    registerFinanceScreens(r);
+  });
+  const auto saveFromLab = [this](const QString& preset) {
+    harness_->open(kLab);
+    auto* lab = qobject_cast<ScenarioLabScreen*>(harness_->shell().currentScreen());
+    ASSERT_NE(lab, nullptr);
+    ScenarioControls* controls = lab->labPage()->controls();
+    QTest::mouseClick(controls->presetButton(preset), Qt::LeftButton);
+    QTest::mouseClick(controls->saveButton(), Qt::LeftButton);
+    settle();
+  };
+  const auto scenarioTab = [this]() -> ScenarioTab* {
+    harness_->open(u"/finance?muc=kich-ban"_s);
+    auto* finance = qobject_cast<FinanceScreen*>(harness_->shell().currentScreen());
+    return finance != nullptr && finance->financePage() != nullptr
+               ? finance->financePage()->scenarios()
+               : nullptr;
+  };
+
+  saveFromLab(u"BAD"_s);
+  ScenarioTab* tab = scenarioTab();
+  ASSERT_NE(tab, nullptr);
+  ASSERT_EQ(tab->rowCount(), 5);
+  EXPECT_EQ(tab->cell(4, 0)->text(), u"Tự đặt"_s);
+  EXPECT_EQ(tab->cell(4, 1)->text(), u"Số đơn -30%"_s);
+  EXPECT_EQ(tab->cell(4, 2)->text(), tab->cell(2, 2)->text());  // the same as "Xấu"
+
+  saveFromLab(u"BASE"_s);  // an empty set stores none: the row goes
+  tab = scenarioTab();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->rowCount(), 4);
 }
 
 TEST_F(ScenarioLabTest, AFailedSaveKeepsTheStoredScenarioAndShowsNoSavedMessage) {
