@@ -95,7 +95,7 @@ TEST(Shell, ShowsScreensOrNotFoundAndMarksTheCurrentEntry) {
 TEST(Shell, SidebarHoldsBrandSearchNavigationAndStudioTools) {
   ShellHarness h;
   Sidebar* bar = h.shell().sidebar();
-  EXPECT_EQ(bar->width(), 280);
+  EXPECT_EQ(bar->width(), 292);
   EXPECT_EQ(bar->brandLink()->accessibleName(), u"Brelmora Studio Pro — Tổng quan"_s);
   EXPECT_TRUE(visibleLabelTexts(bar).contains(u"Học • Lập kế hoạch • Kiểm chứng"_s));
   EXPECT_EQ(bar->searchLink()->text(), u"Tìm bài học, công cụ…"_s);

@@ -14,7 +14,7 @@ class Sidebar : public QScrollArea {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 280;
+  static constexpr int kWidth = 292;
 
   explicit Sidebar(ScreenContext& context, QWidget* parent = nullptr);
 
