@@ -25,7 +25,7 @@ int runGameCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     return 2;
   }
   const std::optional<Json> script = readJsonFile(path, err);
-  if (!script) return 1;
+  if (!script) return 2;
   QString error;
   const std::optional<Json> result = game::runReplay(*script, &error);
   if (!result) {
