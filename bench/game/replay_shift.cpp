@@ -50,7 +50,9 @@ Json eveningScript() {
     if (!s.station.isEmpty()) a["station"] = s.station.toStdString();
     actions.push_back(std::move(a));
   }
-  return Json{{"mode", "SHIFT"}, {"shiftId", "TOI"}, {"seed", kSeed},
+  return Json{{"mode", "SHIFT"},
+              {"shiftId", "TOI"},
+              {"seed", kSeed},
               {"saved", R"({"best":{"SANG":{"stars":3,"served":6,"grossFromIngredientsVnd":1},)"
                         R"("TRUA":{"stars":1,"served":6,"grossFromIngredientsVnd":1}}})"},
               {"actions", std::move(actions)}};
