@@ -32,6 +32,7 @@ struct ShiftState {
 // milliseconds, and nextEventDelay() says when the caller should call wake() next.
 class ShiftRun {
  public:
+  // The shift is kept by reference: the catalogue's entries, or one that outlives the run.
   ShiftRun(const ShiftDef& shift, std::uint32_t seed, qint64 startRealMs);
 
   // Runs the game's own events (arrivals, departures, the end) up to the given time, in order.
