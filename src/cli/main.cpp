@@ -1,4 +1,5 @@
 #include "cli/CheckCommand.h"
+#include "cli/GameCommand.h"
 #include "cli/ProjectCommands.h"
 #include "cli/ReportCommand.h"
 #include "domain/AppInfo.h"
@@ -39,7 +40,9 @@ void printUsage(QTextStream& stream) {
             "  list        list the stored projects: id, name, stage, last update\n"
             "  add FILE    create a project from a project JSON file\n"
             "  report FILE|PROJECT_ID [--today YYYY-MM-DD] --json\n"
-            "              print the evaluated stage gates and dashboard figures of a project\n";
+            "              print the evaluated stage gates and dashboard figures of a project\n"
+            "  game replay SCRIPT.json --json\n"
+            "              run a scripted barista-game shift or practice; print the result\n";
 }
 
 QString describe(const std::exception& e) {
@@ -109,6 +112,7 @@ int run(const QStringList& arguments) {
       return runAddCommand(dataDir, args.first(), out(), err());
     }
     if (command == u"report"_s) return runReportCommand(dataDir, args, out(), err());
+    if (command == u"game"_s) return runGameCommand(args, out(), err());
     if (command == u"--help"_s || command == u"-h"_s) {
       printUsage(out());
       return 0;

@@ -298,4 +298,115 @@ TEST(Cli, ReportEvaluatesGatesAndDashboardOfAFileOrAStoredProject) {
       fromFile.out);
 }
 
+// A script that serves each customer of the seed-1 morning shift as they arrive, optionally
+// pausing first: paused time does not count against anyone's patience.
+QByteArray morningScript(qint64 pausedMs) {
+  const struct {
+    qint64 arrival;
+    QStringList steps;
+  } customers[] = {
+      {0, {u"LY_CAO"_s, u"SUA_DAC"_s, u"SUA_TUOI"_s, u"DA"_s, u"PHIN"_s}},
+      {11435, {u"TACH"_s, u"ESPRESSO"_s}},
+      {21022, {u"LY_CAO"_s, u"SUA_DAC"_s, u"SUA_TUOI"_s, u"DA"_s, u"PHIN"_s}},
+      {33249, {u"TACH"_s, u"ESPRESSO"_s}},
+      {44924, {u"LY_CAO"_s, u"PHIN"_s, u"KHUAY"_s, u"DA"_s}},
+      {54546, {u"LY_CAO"_s, u"PHIN"_s, u"KHUAY"_s, u"DA"_s}},
+  };
+  QJsonArray actions;
+  if (pausedMs > 0) {
+    actions.append(QJsonObject{{u"at"_s, 5}, {u"action"_s, u"pause"_s}});
+    actions.append(QJsonObject{{u"at"_s, 6}, {u"action"_s, u"serve"_s}});  // ignored while paused
+    actions.append(QJsonObject{{u"at"_s, 5 + pausedMs}, {u"action"_s, u"resume"_s}});
+  }
+  for (const auto& c : customers) {
+    const qint64 at = c.arrival + (pausedMs > 0 ? pausedMs : 0) + 30000;
+    for (const QString& step : c.steps) {
+      actions.append(QJsonObject{{u"at"_s, at}, {u"action"_s, u"press"_s}, {u"station"_s, step}});
+    }
+    actions.append(QJsonObject{{u"at"_s, at}, {u"action"_s, u"serve"_s}});
+  }
+  return QJsonDocument(QJsonObject{{u"mode"_s, u"SHIFT"_s},
+                                   {u"shiftId"_s, u"SANG"_s},
+                                   {u"seed"_s, 4294967297.0},
+                                   {u"actions"_s, actions}})
+      .toJson();
+}
+
+TEST(Cli, GameReplayPlaysAWholeShift) {
+  QTemporaryDir temp;
+  for (const qint64 pausedMs : {qint64(0), qint64(600000)}) {
+    SCOPED_TRACE(pausedMs);
+    const ProcessRun run =
+        runCli({u"game"_s, u"replay"_s, writeFile(temp, u"shift.json"_s, morningScript(pausedMs)),
+                u"--json"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QJsonObject out = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(out[u"seed"_s].toInteger(), 1);
+    // Each customer is served 30 s of game time after arriving, within their 40 s of patience.
+    const QJsonArray customers = out[u"state"_s][u"customers"_s].toArray();
+    ASSERT_EQ(customers.size(), 6);
+    for (const QJsonValue& c : customers) {
+      EXPECT_EQ(c[u"status"_s].toString(), u"SERVED"_s);
+      EXPECT_EQ(c[u"servedAt"_s].toInteger(), c[u"arriveAt"_s].toInteger() + 30000);
+    }
+    EXPECT_EQ(out[u"endedAt"_s].toInteger(), 54546 + 30000);
+    const QJsonObject summary = out[u"summary"_s].toObject();
+    EXPECT_EQ(summary[u"stars"_s].toInt(), 3);
+    EXPECT_EQ(summary[u"revenueVnd"_s].toInteger(), 184000);
+    EXPECT_EQ(summary[u"grossFromIngredientsVnd"_s].toInteger(), 184000 - 41000);
+    const QJsonArray log = out[u"log"_s].toArray();
+    EXPECT_EQ(log.size(), 28 + (pausedMs > 0 ? 2 : 0)) << "22 presses and 6 serves";
+    EXPECT_EQ(log.last()[u"message"_s].toString(), u"Đã giao Cà phê đen đá. Khách hài lòng!"_s);
+    EXPECT_TRUE(log.first()[u"result"_s].isNull() == (pausedMs > 0));
+    EXPECT_TRUE(out[u"newRecord"_s].toBool());
+    EXPECT_EQ(out[u"unlocked"_s].toArray(), (QJsonArray{u"SANG"_s, u"TRUA"_s}));
+    EXPECT_EQ(out[u"energy"_s].toString(), u"AUTO"_s);
+  }
+}
+
+TEST(Cli, GameReplayRefusesBadScripts) {
+  QTemporaryDir temp;
+  const struct {
+    const char* script;
+    int exitCode;
+    const char* error;
+  } cases[] = {
+      {R"({"mode":"SHIFT","shiftId":"SANG","seed":1,
+          "actions":[{"at":0,"action":"press","station":"LO_VI_SONG"}]})",
+       1, "unknown station LO_VI_SONG"},
+      {R"({"mode":"SHIFT","shiftId":"TOI","seed":1,"actions":[]})", 1, "shift TOI is locked"},
+      {R"({"mode":"SHIFT")", 2, "is not JSON"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const ProcessRun run =
+        runCli({u"game"_s, u"replay"_s, writeFile(temp, u"bad.json"_s, c.script), u"--json"_s});
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_TRUE(run.err.contains(c.error)) << run.err.constData();
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+  EXPECT_EQ(runCli({u"game"_s, u"replay"_s, temp.filePath(u"bad.json"_s)}).exitCode, 2);
+  EXPECT_EQ(runCli({u"game"_s, u"play"_s, u"x.json"_s, u"--json"_s}).exitCode, 2);
+}
+
+TEST(Cli, GameReplayPractice) {
+  QTemporaryDir temp;
+  const ProcessRun run =
+      runCli({u"game"_s, u"replay"_s,
+              writeFile(temp, u"p.json"_s,
+                        R"({"mode":"PRACTICE","actions":[{"action":"choose","drinkId":"ESPRESSO"},
+                     {"action":"press","station":"ESPRESSO"},{"action":"press","station":"TACH"},
+                     {"action":"press","station":"ESPRESSO"}]})"),
+              u"--json"_s});
+  ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+  const QJsonObject out = QJsonDocument::fromJson(run.out).object();
+  const QJsonObject practice = out[u"practice"_s].toObject();
+  EXPECT_EQ(practice[u"cup"_s].toArray(), (QJsonArray{u"TACH"_s, u"ESPRESSO"_s}));
+  EXPECT_TRUE(practice[u"complete"_s].toBool());
+  EXPECT_EQ(practice[u"completedCount"_s].toInt(), 1);
+  EXPECT_EQ(out[u"log"_s][1][u"message"_s].toString(),
+            u"Chưa đúng thứ tự. Bước tiếp theo là “Tách nóng”."_s);
+  EXPECT_TRUE(practice[u"message"_s].toString().startsWith(u"Xong một ly Espresso! "_s));
+}
+
 }  // namespace
