@@ -13,21 +13,14 @@ using namespace brelmora;
 namespace {
 
 const Json& document() {
-  static const Json doc = testing::syntheticProject();
-  return doc;
+  return bench::syntheticDocument();
 }
 
 const Project& project() {
-  static const Project parsed = parseProject(document());
-  return parsed;
+  return bench::syntheticParsed();
 }
 
-void BM_ParseProject(benchmark::State& state) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(parseProject(document()));
-  }
-}
-BENCHMARK(BM_ParseProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::parseSynthetic)->Name("BM_ParseProject")->Unit(benchmark::kMillisecond);
 
 void BM_BuildFinanceModel(benchmark::State& state) {
   const Project& p = project();

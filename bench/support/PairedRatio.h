@@ -4,6 +4,9 @@
 // synthetic document in one run: medians from Google Benchmark's repetitions, and paired rounds
 // of one parse next to enough calculator calls to take about as long, so a burst of load on a
 // shared machine falls on both sides of a round's ratio.
+#include "domain/project/ProjectJson.h"
+#include "support/SyntheticProject.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +17,25 @@
 #include <vector>
 
 namespace brelmora::bench {
+
+// The ~8 MB synthetic document and its parsed project, built once before timing.
+inline const Json& syntheticDocument() {
+  static const Json doc = testing::syntheticProject();
+  return doc;
+}
+
+inline const Project& syntheticParsed() {
+  static const Project parsed = parseProject(syntheticDocument());
+  return parsed;
+}
+
+// The base every ratio is measured against; register it as BENCHMARK(bench::parseSynthetic)
+// ->Name("BM_ParseProject").
+inline void parseSynthetic(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(parseProject(syntheticDocument()));
+  }
+}
 
 // Keeps the median real time of each benchmark while printing as usual.
 class MedianReporter : public benchmark::ConsoleReporter {

@@ -1,5 +1,6 @@
 #include "domain/finance/FinanceJson.h"
 
+#include "domain/ReportValues.h"
 #include "domain/project/schema/Declarations.h"
 #include "domain/project/schema/Records.h"
 
@@ -9,17 +10,9 @@ namespace brelmora {
 
 namespace {
 
-Json number(double value) {
-  return schema::numberJson(value);
-}
-
-Json optionalNumber(const std::optional<double>& value) {
-  return value ? number(*value) : Json(nullptr);
-}
-
-Json text(const QString& value) {
-  return schema::textJson(value);
-}
+using report::number;
+using report::optionalNumber;
+using report::text;
 
 Json messagesToJson(const QList<FinanceMessage>& messages) {
   Json list = Json::array();

@@ -1,23 +1,15 @@
 #include "domain/menu/MenuJson.h"
 
+#include "domain/ReportValues.h"
 #include "domain/project/schema/Declarations.h"
 
 namespace brelmora {
 
 namespace {
 
-// Whole numbers as integers, as the document writes them; non-finite values as null.
-Json number(double value) {
-  return schema::numberJson(value);
-}
-
-Json optionalNumber(const std::optional<double>& value) {
-  return value ? number(*value) : Json(nullptr);
-}
-
-Json text(const QString& value) {
-  return schema::textJson(value);
-}
+using report::number;
+using report::optionalNumber;
+using report::text;
 
 Json mixToJson(const MenuMix& mix) {
   Json items = Json::array();
