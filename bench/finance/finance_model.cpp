@@ -12,10 +12,6 @@ using namespace brelmora;
 
 namespace {
 
-const Json& document() {
-  return bench::syntheticDocument();
-}
-
 const Project& project() {
   return bench::syntheticParsed();
 }
@@ -33,11 +29,7 @@ BENCHMARK(BM_BuildFinanceModel)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  project();  // build the inputs before timing
-  bench::runWithMedianRatio(argc, argv, "BM_ParseProject", "BM_BuildFinanceModel", 10);
-  const Project& p = project();
-  bench::pairedRounds(
-      41, 20, "parseProject", [] { benchmark::DoNotOptimize(parseProject(document())); },
-      "buildFinanceModel", [&p] { benchmark::DoNotOptimize(buildFinanceModel(p)); }, 10);
-  return 0;
+  return bench::runParseRatio(
+      argc, argv, "BM_BuildFinanceModel", "buildFinanceModel",
+      [] { benchmark::DoNotOptimize(buildFinanceModel(bench::syntheticParsed())); }, 10);
 }

@@ -14,10 +14,6 @@ using namespace brelmora;
 
 namespace {
 
-const Json& document() {
-  return bench::syntheticDocument();
-}
-
 const Project& project() {
   return bench::syntheticParsed();
 }
@@ -55,11 +51,7 @@ BENCHMARK(BM_CostRecipes)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  project();  // build the inputs before timing
-  bench::runWithMedianRatio(argc, argv, "BM_ParseProject", "BM_AnalyzeMenu", 5);
-  const Project& p = project();
-  bench::pairedRounds(
-      41, 20, "parseProject", [] { benchmark::DoNotOptimize(parseProject(document())); },
-      "analyzeMenu", [&p] { benchmark::DoNotOptimize(analyzeMenu(p)); }, 5);
-  return 0;
+  return bench::runParseRatio(
+      argc, argv, "BM_AnalyzeMenu", "analyzeMenu",
+      [] { benchmark::DoNotOptimize(analyzeMenu(bench::syntheticParsed())); }, 5);
 }

@@ -107,4 +107,17 @@ void pairedRounds(int rounds, int calls, const char* baseName, Base&& base,
               100.0 * median(ratios), limitPercent);
 }
 
+// The whole run of a parse-ratio benchmark: the registered benchmarks with the ratio of
+// `benchmarkName` to BM_ParseProject, then 41 paired rounds of one parse and 20 calls of `call`.
+template <typename Call>
+int runParseRatio(int argc, char** argv, const char* benchmarkName, const char* callName,
+                  Call&& call, double limitPercent) {
+  syntheticParsed();  // build the inputs before timing
+  runWithMedianRatio(argc, argv, "BM_ParseProject", benchmarkName, limitPercent);
+  pairedRounds(
+      41, 20, "parseProject", [] { benchmark::DoNotOptimize(parseProject(syntheticDocument())); },
+      callName, call, limitPercent);
+  return 0;
+}
+
 }  // namespace brelmora::bench
