@@ -11,6 +11,7 @@
 #include "domain/menu/MenuJson.h"
 #include "domain/project/ProjectErrors.h"
 #include "domain/project/ProjectJson.h"
+#include "domain/sites/SitesJson.h"
 #include "storage/ProjectStore.h"
 
 #include <QFileInfo>
@@ -139,6 +140,8 @@ const QList<ReportSection>& reportSections() {
        }},
       {"finance",
        [](const ReportContext& c) { return financeModelToJson(buildFinanceModel(c.project)); }},
+      {"sites",
+       [](const ReportContext& c) { return sitesToJson(c.project, buildFinanceModel(c.project)); }},
   };
   return sections;
 }

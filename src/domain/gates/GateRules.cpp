@@ -2,6 +2,7 @@
 
 #include "domain/finance/FinanceGateRules.h"
 #include "domain/menu/MenuGateRules.h"
+#include "domain/sites/SiteGateRules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +43,7 @@ std::map<QString, GateRule> buildRules() {
   rules[u"concept.preliminary-economics"_s] = [](const GateRuleContext& c) {
     return preliminaryEconomicsRule(c.finance());
   };
+  addSiteGateRules(rules);
   rules[u"pre-lease.break-even-model"_s] = [](const GateRuleContext& c) {
     return breakEvenModelRule(c.project(), c.finance());
   };
