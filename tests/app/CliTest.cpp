@@ -379,6 +379,46 @@ TEST(Cli, ReportListsEverySiteWithItsMetricsAndTheComparison) {
   EXPECT_EQ(risks[u"detail"_s].toString(), QString());
 }
 
+TEST(Cli, ReportGivesTheWorkbookAndTheOpeningPlanOfTheGivenDay) {
+  QTemporaryDir temp;
+  QByteArray document = projectJson("p-o", "Quán O", "SOFT_OPENING", "2026-03-01T00:00:00Z");
+  document.chop(1);
+  document += R"(,"founder":{"targetOpeningDate":"2026-12-11"},)"
+              R"("staffing":{"positions":[{"id":"b","role":"BARISTA","title":"Pha chế",)"
+              R"("headcount":2,"payBasis":"MONTHLY","payRateVnd":6000000}],)"
+              R"("employerContributionPercent":21.5},)"
+              R"("opening":{"openedAt":"2026-12-01","weeklyMetrics":[{"weekStart":"2026-12-07",)"
+              R"("salesVnd":40000000,"orders":1000,"cogsVnd":13000000}]}})";
+  const QString file = writeFile(temp, u"o.json"_s, document);
+  const ProcessRun run = runCli({u"report"_s, file, u"--json"_s, u"--today=2026-12-01"_s});
+  ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+  const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+
+  const QJsonObject payroll = report[u"workbook"_s].toObject()[u"payroll"_s].toObject();
+  EXPECT_EQ(payroll[u"basePayVnd"_s].toInteger(), 12000000);
+  EXPECT_EQ(payroll[u"contributionVnd"_s].toInteger(), 2580000);
+  EXPECT_TRUE(report[u"workbook"_s].toObject()[u"financePayrollVnd"_s].isNull());
+
+  const QJsonObject opening = report[u"opening"_s].toObject();
+  EXPECT_EQ(opening[u"daysToOpening"_s].toInt(), 10);
+  EXPECT_EQ(opening[u"countdown"_s].toString(), u"Còn 10 ngày"_s);
+  const QJsonObject t14 = opening[u"milestones"_s].toArray()[3].toObject();
+  EXPECT_EQ(t14[u"date"_s].toString(), u"2026-11-27"_s);
+  EXPECT_TRUE(t14[u"overdue"_s].toBool());
+  EXPECT_EQ(opening[u"tasks"_s].toArray().size(), 41);
+  EXPECT_EQ(opening[u"upNext"_s].toArray()[0].toObject()[u"id"_s].toString(), u"grand.ready"_s);
+  EXPECT_EQ(opening[u"workstreams"_s].toArray().size(), 11);
+
+  const QJsonObject soft = report[u"softOpening"_s].toObject();
+  EXPECT_EQ(soft[u"ninetyDayStatus"_s].toObject(),
+            (QJsonObject{{u"status"_s, u"ACTIVE"_s}, {u"day"_s, 1}, {u"phase"_s, u"SURVIVE"_s}}));
+  const QJsonObject ratios =
+      soft[u"weeklyMetrics"_s].toArray()[0].toObject()[u"ratios"_s].toObject();
+  EXPECT_EQ(ratios[u"cogsPercent"_s].toDouble(), 32.5);
+  EXPECT_EQ(ratios[u"averageTicketVnd"_s].toInt(), 40000);
+  EXPECT_TRUE(ratios[u"laborPercent"_s].isNull());
+}
+
 TEST(Cli, GameReplayPlaysAWholeShift) {
   QTemporaryDir temp;
   for (const qint64 pausedMs : {qint64(0), qint64(600000)}) {
