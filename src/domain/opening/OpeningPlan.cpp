@@ -2,6 +2,8 @@
 
 #include "domain/project/Codes.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 
@@ -76,12 +78,23 @@ constexpr std::array<BuiltInTask, 41> kBuiltInTasks{{
 
 constexpr int kSoftOpeningDefaultOffset = -3;
 
+using TaskStates = QHash<QStringView, const TaskState*>;
+
+// The first state stored for each id, as findKey would find it.
+TaskStates taskStates(const Opening& opening) {
+  TaskStates states;
+  states.reserve(opening.tasks.size());
+  for (const auto& [id, state] : opening.tasks)
+    if (!states.contains(QStringView(id))) states.insert(QStringView(id), &state);
+  return states;
+}
+
 PlanTask planTask(const QString& id, const QString& workstream, const QString& milestone,
-                  const QString& title, bool custom, const Project& project,
+                  const QString& title, bool custom, const TaskStates& states,
                   const QList<std::optional<QDate>>& dates, const QDate& today) {
   PlanTask task{id,        workstream,   milestone,    title, custom,
                 u"TODO"_s, std::nullopt, std::nullopt, false};
-  if (const TaskState* state = findKey(project.opening.tasks, id)) {
+  if (const TaskState* state = states.value(QStringView(id))) {
     task.status = state->status;
     task.note = state->note;
   }
@@ -141,18 +154,19 @@ QList<std::optional<QDate>> milestoneDates(const std::optional<QString>& grandOp
 QList<PlanTask> planTasks(const Project& project, const QDate& today) {
   const auto dates =
       milestoneDates(project.founder.targetOpeningDate, project.opening.softOpeningDate);
+  const TaskStates states = taskStates(project.opening);
   QList<PlanTask> tasks;
   tasks.reserve(qsizetype(kBuiltInTasks.size()) + project.opening.customTasks.size());
   for (const auto& task : kBuiltInTasks) {
     tasks.append(planTask(QString::fromUtf16(task.id), QString::fromUtf16(task.workstream),
                           QString::fromUtf16(task.milestone), QString::fromUtf16(task.title), false,
-                          project, dates, today));
+                          states, dates, today));
   }
   for (const auto& task : project.opening.customTasks) {
     if (!workstreams().contains(task.workstream) || !milestones().contains(task.milestone))
       continue;
-    tasks.append(planTask(task.id, task.workstream, task.milestone, task.title, true, project,
-                          dates, today));
+    tasks.append(
+        planTask(task.id, task.workstream, task.milestone, task.title, true, states, dates, today));
   }
   return tasks;
 }
