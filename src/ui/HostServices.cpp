@@ -3,6 +3,8 @@
 #include "host/CommandChannel.h"
 #include "host/Migrations.h"
 #include "host/SqliteService.h"
+#include "host/vault/Vault.h"
+#include "host/vault/VaultFiles.h"
 #include "storage/SettingsPreferences.h"
 #include "ui/platform/QtFileDialogService.h"
 #include "ui/platform/QtMessageService.h"
@@ -20,8 +22,10 @@ HostServices::HostServices(AppDataDir dataDir)
       fileDialogs_(std::make_unique<QtFileDialogService>()),
       messages_(std::make_unique<QtMessageService>()),
       opener_(std::make_unique<QtOpenerService>()),
+      vault_(std::make_unique<Vault>(dataDir_, *opener_, systemVaultFiles())),
       commands_(std::make_unique<CommandChannel>()) {
   database_->registerMigrations(QString::fromLatin1(kDatabaseConnection), migrationList());
+  registerVaultCommands(*commands_, *vault_);
   // A folder given on the command line keeps its preferences beside its data, so tests and a
   // second data folder never touch the user's own preferences.
   if (dataDir_.isOverridden()) {

@@ -16,10 +16,11 @@ class Preferences;
 class QtFileDialogService;
 class QtMessageService;
 class SqliteService;
+class Vault;
 
 // What the host registers at start: the database service with its migration list, the dialog,
-// message and opener services, the preference store and the command channel. Constructing it
-// opens nothing on disk.
+// message and opener services, the preference store, the document vault and the command channel
+// with its commands. Constructing it opens nothing on disk.
 class HostServices {
  public:
   explicit HostServices(AppDataDir dataDir);
@@ -33,6 +34,7 @@ class HostServices {
   MessageService& messages();
   OpenerService& opener() { return *opener_; }
   Preferences& preferences();
+  Vault& vault() { return *vault_; }
 
   // Dialogs and message boxes open over this window.
   void setParentWindow(QWidget* window);
@@ -44,6 +46,7 @@ class HostServices {
   std::unique_ptr<QtMessageService> messages_;
   std::unique_ptr<OpenerService> opener_;
   std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<Vault> vault_;
   // Declared last so that it is destroyed first: its commands use the services above.
   std::unique_ptr<CommandChannel> commands_;
 };

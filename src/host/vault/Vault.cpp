@@ -1,0 +1,240 @@
+#include "host/vault/Vault.h"
+
+#include "host/CommandChannel.h"
+#include "host/HeaderText.h"
+#include "host/IoFailure.h"
+#include "host/OpenerService.h"
+#include "host/vault/VaultFiles.h"
+#include "host/vault/VaultNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace brelmora {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void fail(const char* code, const QString& message) {
+  throw HostError(QString::fromLatin1(code), message);
+}
+
+void checkProjectId(const QString& projectId) {
+  if (!vault::isValidProjectId(projectId)) fail("INVALID_PROJECT", u"Mã dự án không hợp lệ."_s);
+}
+
+void checkCategory(const QString& category) {
+  if (!vault::isValidCategory(category)) fail("INVALID_CATEGORY", u"Nhóm tài liệu không hợp lệ."_s);
+}
+
+void checkSize(qint64 bytes) {
+  if (bytes > vault::kMaxFileBytes) fail("TOO_LARGE", u"Tệp lớn hơn 200 MB."_s);
+}
+
+QString partialName(const QString& storedName) {
+  return u"."_s + storedName + u".partial"_s;
+}
+
+QString textArg(const HostRequest& request, const char* name) {
+  const auto it = request.args.find(name);
+  if (it == request.args.end() || !it->is_string())
+    fail(host_codes::kBadRequest, u"Thiếu thông tin yêu cầu."_s);
+  return QString::fromStdString(it->get<std::string>());
+}
+
+struct FileArgs {
+  QString projectId;
+  QString category;
+  QString storedName;
+};
+
+FileArgs fileArgs(const HostRequest& request) {
+  return {textArg(request, "projectId"), textArg(request, "category"),
+          textArg(request, "storedName")};
+}
+
+}  // namespace
+
+Json storedFileJson(const StoredFile& file) {
+  return Json{{"storedName", file.storedName.toStdString()},
+              {"originalName", file.originalName.toStdString()},
+              {"sizeBytes", file.sizeBytes}};
+}
+
+Vault::Vault(AppDataDir dataDir, OpenerService& opener, std::unique_ptr<VaultFiles> files)
+    : dataDir_(std::move(dataDir)), opener_(opener), files_(std::move(files)) {}
+
+Vault::~Vault() = default;
+
+QString Vault::root() const {
+  return QDir(dataDir_.path()).filePath(u"vault"_s);
+}
+
+QString Vault::categoryFolder(const QString& projectId, const QString& category) const {
+  return root() + u'/' + projectId + u'/' + category;
+}
+
+QString Vault::prepareFolder(const QString& projectId, const QString& category) {
+  const QString folder = categoryFolder(projectId, category);
+  if (const auto error = files_->createDirectories(folder))
+    throw ioFailure(u"Không tạo được thư mục tài liệu"_s, error);
+  return folder;
+}
+
+QString Vault::resolveVaultFile(const QString& projectId, const QString& category,
+                                const QString& storedName) const {
+  const QString base = root();
+  checkProjectId(projectId);
+  checkCategory(category);
+  if (storedName.isEmpty() || vault::sanitizeStoredName(storedName) != storedName)
+    fail("INVALID_NAME", u"Tên tệp không hợp lệ."_s);
+  const QString folder = base + u'/' + projectId + u'/' + category;
+  const QString path = folder + u'/' + storedName;
+  if (QFileInfo(path).absolutePath() != QFileInfo(folder).absoluteFilePath())
+    fail("INVALID_NAME", u"Tên tệp không hợp lệ."_s);
+  return path;
+}
+
+StoredFile Vault::add(const QString& projectId, const QString& category,
+                      const QString& sourcePath) {
+  root();
+  checkProjectId(projectId);
+  checkCategory(category);
+  std::error_code error;
+  const auto info = files_->status(sourcePath, error);
+  if (!info) throw ioFailure(u"Không đọc được tệp nguồn"_s, error);
+  if (info->isDirectory) fail("NOT_A_FILE", u"Chỉ thêm được tệp, không thêm được thư mục."_s);
+  checkSize(info->sizeBytes);
+
+  QString originalName = QFileInfo(sourcePath).fileName();
+  if (originalName.isEmpty() || originalName.contains(QChar::ReplacementCharacter))
+    originalName = u"tai-lieu"_s;
+  const QString folder = prepareFolder(projectId, category);
+  const QString storedName = vault::uniqueStoredName(
+      vault::sanitizeStoredName(originalName),
+      [&](const QString& name) { return files_->occupied(folder + u'/' + name); });
+  // Copied under a hidden name first, so a crash never leaves part of a file under a real name.
+  const QString partial = folder + u'/' + partialName(storedName);
+  if (auto copyError = files_->copyFile(sourcePath, partial)) {
+    files_->removeFile(partial);
+    throw ioFailure(u"Không sao chép được tệp"_s, copyError);
+  }
+  if (auto renameError = files_->rename(partial, folder + u'/' + storedName)) {
+    files_->removeFile(partial);
+    throw ioFailure(u"Không sao chép được tệp"_s, renameError);
+  }
+  return {storedName, originalName, info->sizeBytes};
+}
+
+StoredFile Vault::write(const QString& projectId, const QString& category, const QString& name,
+                        const QByteArray& bytes) {
+  root();
+  checkProjectId(projectId);
+  checkCategory(category);
+  checkSize(bytes.size());
+  const QString folder = prepareFolder(projectId, category);
+  const QString storedName = vault::uniqueStoredName(
+      vault::sanitizeStoredName(name),
+      [&](const QString& candidate) { return files_->occupied(folder + u'/' + candidate); });
+  const QString partial = folder + u'/' + partialName(storedName);
+  if (auto error = files_->writeFile(partial, bytes))
+    throw ioFailure(u"Không ghi được tệp"_s, error);
+  if (auto error = files_->rename(partial, folder + u'/' + storedName))
+    throw ioFailure(u"Không ghi được tệp"_s, error);
+  return {storedName, name, bytes.size()};
+}
+
+QByteArray Vault::read(const QString& projectId, const QString& category,
+                       const QString& storedName) {
+  const QString path = resolveVaultFile(projectId, category, storedName);
+  std::error_code error;
+  auto bytes = files_->readFile(path, error);
+  if (!bytes) throw ioFailure(u"Không đọc được tệp trong kho tài liệu"_s, error);
+  return *bytes;
+}
+
+bool Vault::exists(const QString& projectId, const QString& category, const QString& storedName) {
+  const QString path = resolveVaultFile(projectId, category, storedName);
+  std::error_code error;
+  const auto info = files_->status(path, error);
+  return info && info->isRegularFile;
+}
+
+void Vault::remove(const QString& projectId, const QString& category, const QString& storedName) {
+  const QString path = resolveVaultFile(projectId, category, storedName);
+  if (auto error = files_->removeFile(path)) throw ioFailure(u"Không xóa được tệp"_s, error);
+}
+
+void Vault::removeProject(const QString& projectId) {
+  checkProjectId(projectId);
+  const QString folder = root() + u'/' + projectId;
+  if (!files_->occupied(folder)) return;
+  if (auto error = files_->removeAll(folder))
+    throw ioFailure(u"Không xóa được thư mục tài liệu của dự án"_s, error);
+}
+
+void Vault::open(const QString& projectId, const QString& category, const QString& storedName) {
+  const QString path = resolveVaultFile(projectId, category, storedName);
+  std::error_code error;
+  const auto info = files_->status(path, error);
+  if (!info || !info->isRegularFile)
+    fail("MISSING_FILE", u"Không tìm thấy tệp trong kho tài liệu."_s);
+  if (vault::isBlockedOpenExtension(vault::splitExtension(storedName).extension)) {
+    if (!opener_.revealPath(path)) fail("OPEN_FAILED", u"Không mở được thư mục chứa tệp."_s);
+    return;
+  }
+  if (!opener_.openPath(path)) fail("OPEN_FAILED", u"Không mở được tệp bằng ứng dụng mặc định."_s);
+}
+
+void Vault::reveal(const QString& projectId, const QString& category, const QString& storedName) {
+  const QString path = resolveVaultFile(projectId, category, storedName);
+  std::error_code error;
+  const auto info = files_->status(path, error);
+  if (!info || !opener_.revealPath(path)) fail("OPEN_FAILED", u"Không mở được thư mục chứa tệp."_s);
+}
+
+void registerVaultCommands(CommandChannel& channel, Vault& vault) {
+  using Input = CommandChannel::Input;
+  channel.registerCommand(u"vault_add"_s, Input::Arguments, [&vault](const HostRequest& r) {
+    return HostValue(storedFileJson(
+        vault.add(textArg(r, "projectId"), textArg(r, "category"), textArg(r, "sourcePath"))));
+  });
+  channel.registerCommand(u"vault_write"_s, Input::RawBody, [&vault](const HostRequest& r) {
+    const QString projectId = readHeaderText(r, "x-project");
+    const QString category = readHeaderText(r, "x-category");
+    const QString name = readHeaderText(r, "x-name");
+    if (!r.body) fail(host_codes::kBadRequest, u"Thiếu nội dung tệp."_s);
+    return HostValue(storedFileJson(vault.write(projectId, category, name, *r.body)));
+  });
+  channel.registerCommand(u"vault_read"_s, Input::Arguments, [&vault](const HostRequest& r) {
+    const FileArgs a = fileArgs(r);
+    return HostValue(vault.read(a.projectId, a.category, a.storedName));
+  });
+  channel.registerCommand(u"vault_exists"_s, Input::Arguments, [&vault](const HostRequest& r) {
+    const FileArgs a = fileArgs(r);
+    return HostValue(vault.exists(a.projectId, a.category, a.storedName));
+  });
+  channel.registerCommand(u"vault_remove"_s, Input::Arguments, [&vault](const HostRequest& r) {
+    const FileArgs a = fileArgs(r);
+    vault.remove(a.projectId, a.category, a.storedName);
+    return HostValue();
+  });
+  channel.registerCommand(u"vault_remove_project"_s, Input::Arguments,
+                          [&vault](const HostRequest& r) {
+                            vault.removeProject(textArg(r, "projectId"));
+                            return HostValue();
+                          });
+  channel.registerCommand(u"vault_open"_s, Input::Arguments, [&vault](const HostRequest& r) {
+    const FileArgs a = fileArgs(r);
+    vault.open(a.projectId, a.category, a.storedName);
+    return HostValue();
+  });
+  channel.registerCommand(u"vault_reveal"_s, Input::Arguments, [&vault](const HostRequest& r) {
+    const FileArgs a = fileArgs(r);
+    vault.reveal(a.projectId, a.category, a.storedName);
+    return HostValue();
+  });
+}
+
+}  // namespace brelmora
