@@ -1,4 +1,5 @@
 #include "cli/CheckCommand.h"
+#include "cli/DocumentsCommand.h"
 #include "cli/GameCommand.h"
 #include "cli/ProjectCommands.h"
 #include "cli/ReportCommand.h"
@@ -41,6 +42,10 @@ void printUsage(QTextStream& stream) {
             "  add FILE    create a project from a project JSON file\n"
             "  report FILE|PROJECT_ID [--today YYYY-MM-DD] --json\n"
             "              print the evaluated stage gates and dashboard figures of a project\n"
+            "  documents PROJECT_ID add FILE --category CODE [--note TEXT]\n"
+            "              store a copy of a file in the project's document vault\n"
+            "  documents PROJECT_ID list --json\n"
+            "              print the project's stored documents\n"
             "  game replay SCRIPT.json --json\n"
             "              run a scripted barista-game shift or practice; print the result\n";
 }
@@ -113,6 +118,7 @@ int run(const QStringList& arguments) {
     }
     if (command == u"report"_s) return runReportCommand(dataDir, args, out(), err());
     if (command == u"game"_s) return runGameCommand(args, out(), err());
+    if (command == u"documents"_s) return runDocumentsCommand(dataDir, args, out(), err());
     if (command == u"--help"_s || command == u"-h"_s) {
       printUsage(out());
       return 0;

@@ -66,6 +66,14 @@ Project ProjectStore::save(const Project& document) {
   return parsed;
 }
 
+void ProjectStore::removeBackupRecord(const QString& projectId) {
+  db_.execute(u"DELETE FROM backups WHERE project_id = $1"_s, {projectId});
+}
+
+void ProjectStore::removeRow(const QString& projectId) {
+  db_.execute(u"DELETE FROM projects WHERE id = $1"_s, {projectId});
+}
+
 void ProjectStore::recordBackup(const QString& projectId, const QString& exportedProjectUpdatedAt) {
   if (!exists(projectId)) throw ProjectNotFoundError(projectId);
   db_.execute(

@@ -56,6 +56,10 @@ class ProjectStore {
   // document. Null when there is no such row.
   std::optional<QString> storedUpdatedAt(const QString& id) const;
 
+  // Two steps of a project's deletion, which also clears its documents (deleteProject).
+  void removeBackupRecord(const QString& projectId);
+  void removeRow(const QString& projectId);
+
   // Parses a row's data text; any failure becomes StorageError CORRUPT_RECORD.
   static Project parseRow(const QString& id, const QString& data);
 

@@ -1,5 +1,7 @@
 #include "host/vault/VaultNames.h"
 
+#include "domain/documents/DocumentRecord.h"
+
 #include <array>
 
 namespace brelmora::vault {
@@ -92,14 +94,6 @@ QString sanitizeOnce(const QString& name) {
 
 }  // namespace
 
-const QStringList& categories() {
-  static const QStringList list{u"01_Business_Plan"_s, u"02_Site"_s,         u"03_Lease"_s,
-                                u"04_Design"_s,        u"05_Construction"_s, u"06_Equipment"_s,
-                                u"07_Menu"_s,          u"08_Suppliers"_s,    u"09_Staff"_s,
-                                u"10_Legal"_s,         u"11_Marketing"_s,    u"12_Operations"_s};
-  return list;
-}
-
 bool isValidProjectId(const QString& projectId) {
   if (projectId.isEmpty() || projectId.size() > 64) return false;
   for (const QChar c : projectId) {
@@ -112,7 +106,7 @@ bool isValidProjectId(const QString& projectId) {
 }
 
 bool isValidCategory(const QString& category) {
-  return categories().contains(category);
+  return vaultCategories().contains(category);
 }
 
 SplitName splitExtension(const QString& name) {

@@ -12,11 +12,8 @@ namespace brelmora::vault {
 inline constexpr qint64 kMaxFileBytes = 209715200;  // 200 MiB, inclusive
 inline constexpr qsizetype kMaxNameChars = 120;     // Unicode scalar values
 
-// The twelve category folders, in order.
-const QStringList& categories();
-
 bool isValidProjectId(const QString& projectId);  // 1–64 of A–Z, a–z, 0–9 and "-"
-bool isValidCategory(const QString& category);    // exactly one of categories()
+bool isValidCategory(const QString& category);    // exactly one of vaultCategories()
 
 struct SplitName {
   QString stem;

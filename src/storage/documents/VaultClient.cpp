@@ -1,0 +1,107 @@
+#include "storage/documents/VaultClient.h"
+
+#include <QUrl>
+
+namespace brelmora {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A URI component: everything but A–Z a–z 0–9 - _ . ! ~ * ' ( ) as percent-encoded UTF-8.
+QByteArray uriComponent(const QString& text) {
+  return QUrl::toPercentEncoding(text, "!~*'()");
+}
+
+VaultStoredFile storedFileOf(const HostValue& value) {
+  const Json* json = std::get_if<Json>(&value);
+  if (!json || !json->is_object() || !json->contains("storedName") ||
+      !(*json)["storedName"].is_string())
+    throw VaultError(u"UNKNOWN"_s, u"Không thực hiện được thao tác với tệp."_s);
+  return {QString::fromStdString((*json)["storedName"].get<std::string>()),
+          QString::fromStdString(json->value("originalName", std::string())),
+          json->value("sizeBytes", qint64(0))};
+}
+
+}  // namespace
+
+HostValue VaultClient::run(const QString& command, HostRequest request) {
+  QFuture<HostValue> future = channel_.invoke(command, std::move(request));
+  try {
+    future.waitForFinished();
+    return future.result();
+  } catch (const HostError& error) {
+    throw VaultError(error.code(), error.message());
+  } catch (const std::exception& error) {
+    const QString text = QString::fromUtf8(error.what());
+    throw VaultError(u"UNKNOWN"_s,
+                     text.isEmpty() ? u"Không thực hiện được thao tác với tệp."_s : text);
+  } catch (...) {
+    throw VaultError(u"UNKNOWN"_s, u"Không thực hiện được thao tác với tệp."_s);
+  }
+}
+
+HostValue VaultClient::runOnFile(const QString& command, const QString& projectId,
+                                 const QString& category, const QString& storedName) {
+  HostRequest request;
+  request.args = Json{{"projectId", projectId.toStdString()},
+                      {"category", category.toStdString()},
+                      {"storedName", storedName.toStdString()}};
+  return run(command, std::move(request));
+}
+
+VaultStoredFile VaultClient::addFromPath(const QString& projectId, const QString& category,
+                                         const QString& sourcePath) {
+  HostRequest request;
+  request.args = Json{{"projectId", projectId.toStdString()},
+                      {"category", category.toStdString()},
+                      {"sourcePath", sourcePath.toStdString()}};
+  return storedFileOf(run(u"vault_add"_s, std::move(request)));
+}
+
+VaultStoredFile VaultClient::write(const QString& projectId, const QString& category,
+                                   const QString& name, const QByteArray& bytes) {
+  HostRequest request;
+  request.setHeader("x-project", uriComponent(projectId));
+  request.setHeader("x-category", uriComponent(category));
+  request.setHeader("x-name", uriComponent(name));
+  request.body = bytes;
+  return storedFileOf(run(u"vault_write"_s, std::move(request)));
+}
+
+QByteArray VaultClient::read(const QString& projectId, const QString& category,
+                             const QString& storedName) {
+  const HostValue value = runOnFile(u"vault_read"_s, projectId, category, storedName);
+  if (const auto* bytes = std::get_if<QByteArray>(&value)) return *bytes;
+  throw VaultError(u"UNKNOWN"_s, u"Không thực hiện được thao tác với tệp."_s);
+}
+
+bool VaultClient::exists(const QString& projectId, const QString& category,
+                         const QString& storedName) {
+  const HostValue value = runOnFile(u"vault_exists"_s, projectId, category, storedName);
+  const bool* answer = std::get_if<bool>(&value);
+  return answer && *answer;
+}
+
+void VaultClient::remove(const QString& projectId, const QString& category,
+                         const QString& storedName) {
+  runOnFile(u"vault_remove"_s, projectId, category, storedName);
+}
+
+void VaultClient::removeProject(const QString& projectId) {
+  HostRequest request;
+  request.args = Json{{"projectId", projectId.toStdString()}};
+  run(u"vault_remove_project"_s, std::move(request));
+}
+
+void VaultClient::open(const QString& projectId, const QString& category,
+                       const QString& storedName) {
+  runOnFile(u"vault_open"_s, projectId, category, storedName);
+}
+
+void VaultClient::reveal(const QString& projectId, const QString& category,
+                         const QString& storedName) {
+  runOnFile(u"vault_reveal"_s, projectId, category, storedName);
+}
+
+}  // namespace brelmora
