@@ -419,6 +419,52 @@ TEST(Cli, ReportGivesTheWorkbookAndTheOpeningPlanOfTheGivenDay) {
   EXPECT_TRUE(ratios[u"laborPercent"_s].isNull());
 }
 
+TEST(Cli, DocumentsAreAddedToTheVaultAndListed) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath(u"d"_s);
+  const QString project =
+      writeFile(temp, u"p.json"_s, projectJson("p-d", "Quán D", "IDEA", "2026-03-01T00:00:00Z"));
+  ASSERT_EQ(runCli({u"--data-dir"_s, dataDir, u"add"_s, project}).exitCode, 0);
+  const QString file = writeFile(temp, u"Hợp đồng: thuê?.pdf"_s, "PDF");
+  const auto add = [&](const QString& path, const QString& category) {
+    return runCli({u"--data-dir"_s, dataDir, u"documents"_s, u"p-d"_s, u"add"_s, path,
+                   u"--category"_s, category, u"--note"_s, u" bản nháp "_s});
+  };
+  const ProcessRun first = add(file, u"03_Lease"_s);
+  ASSERT_EQ(first.exitCode, 0) << first.err.constData();
+  EXPECT_EQ(QJsonDocument::fromJson(first.out).object()[u"storedName"_s].toString(),
+            u"Hợp đồng thuê.pdf"_s);
+  ASSERT_EQ(add(file, u"03_Lease"_s).exitCode, 0);
+
+  const ProcessRun folder = add(temp.path(), u"03_Lease"_s);
+  EXPECT_EQ(folder.exitCode, 1);
+  EXPECT_TRUE(folder.err.startsWith("NOT_A_FILE: Chỉ thêm được tệp, không thêm được thư mục."))
+      << folder.err.constData();
+  const ProcessRun category = add(file, u"03_lease"_s);
+  EXPECT_EQ(category.exitCode, 1);
+  EXPECT_TRUE(category.err.startsWith("INVALID_CATEGORY: ")) << category.err.constData();
+  EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"documents"_s, u"p-x"_s, u"add"_s, file,
+                    u"--category"_s, u"03_Lease"_s})
+                .exitCode,
+            1);
+  EXPECT_EQ(runCli({u"--data-dir"_s, dataDir, u"documents"_s, u"p-d"_s, u"add"_s, file}).exitCode,
+            2);
+
+  const ProcessRun list =
+      runCli({u"--data-dir"_s, dataDir, u"documents"_s, u"p-d"_s, u"list"_s, u"--json"_s});
+  ASSERT_EQ(list.exitCode, 0) << list.err.constData();
+  const QJsonArray records = QJsonDocument::fromJson(list.out).array();
+  ASSERT_EQ(records.size(), 2);
+  const QJsonObject second = records[1].toObject();
+  EXPECT_EQ(second.keys().size(), 11);
+  EXPECT_EQ(second[u"storedName"_s].toString(), u"Hợp đồng thuê (2).pdf"_s);
+  EXPECT_EQ(second[u"originalName"_s].toString(), u"Hợp đồng: thuê?.pdf"_s);
+  EXPECT_EQ(second[u"note"_s].toString(), u"bản nháp"_s);
+  EXPECT_EQ(second[u"sizeBytes"_s].toInt(), 3);
+  EXPECT_EQ(QDir(dataDir + u"/vault/p-d/03_Lease"_s).entryList(QDir::Files | QDir::Hidden).size(),
+            2);
+}
+
 TEST(Cli, GameReplayPlaysAWholeShift) {
   QTemporaryDir temp;
   for (const qint64 pausedMs : {qint64(0), qint64(600000)}) {

@@ -49,7 +49,7 @@ QList<DocumentRecord> DocumentIndex::list(const QString& projectId) const {
   const DbRows rows = db_.select(
       u"SELECT id, category, original_name, stored_name, size_bytes, added_at, note, kind, "
       "site_id, evidence_category, annotations FROM documents WHERE project_id = $1 "
-      "ORDER BY category, added_at"_s,
+      "ORDER BY category, added_at, rowid"_s,
       {projectId});
   QList<DocumentRecord> records;
   records.reserve(rows.size());

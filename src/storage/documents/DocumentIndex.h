@@ -13,8 +13,8 @@ class DocumentIndex {
  public:
   explicit DocumentIndex(SqlConnection& db) : db_(db) {}
 
-  // The project's records by category, then time added. One unreadable row fails the whole
-  // call with StorageError CORRUPT_RECORD.
+  // The project's records by category, then time added (then insertion). One unreadable row fails
+  // the whole call with StorageError CORRUPT_RECORD.
   QList<DocumentRecord> list(const QString& projectId) const;
   // Validates (DocumentRecordError), then inserts.
   void insert(const QString& projectId, const DocumentRecord& record);
