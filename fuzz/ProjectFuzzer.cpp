@@ -1,13 +1,20 @@
-// Arbitrary bytes -> JSON -> parseProject -> serialise -> parse again, and the menu analysis and
-// finance model of every project that parses. Any exception other than the two documented errors,
-// any difference after the round trip, a menu analysis that loses or misplaces a record, and any
-// sanitizer finding is a failure.
+// Arbitrary bytes -> JSON -> parseProject -> serialise -> parse again, and the menu analysis,
+// finance model, site metrics, workbook and opening figures of every project that parses; the
+// same JSON read as a document-vault record must round-trip too. Any exception other than the two
+// documented errors, any difference after the round trip, a menu analysis that loses or misplaces a
+// record, and any sanitizer finding is a failure.
 #include "domain/JsonInput.h"
+#include "domain/documents/DocumentRecord.h"
 #include "domain/finance/FinanceJson.h"
 #include "domain/menu/MenuAnalysis.h"
 #include "domain/menu/MenuJson.h"
+#include "domain/opening/OpeningJson.h"
 #include "domain/project/ProjectErrors.h"
 #include "domain/project/ProjectJson.h"
+#include "domain/sites/SitesJson.h"
+#include "domain/workbook/WorkbookJson.h"
+
+#include <QDate>
 
 #include <cmath>
 #include <cstdint>
@@ -69,6 +76,25 @@ void checkFinanceModel(const Project& project) {
   financeModelToJson(model).dump();
 }
 
+// Imported sites, plans and ledgers may hold anything the schema accepts; every figure is
+// computed and written, whatever the day.
+void checkPlanningReports(const Project& project) {
+  sitesToJson(project, buildFinanceModel(project)).dump();
+  workbookToJson(project).dump();
+  for (const QDate& day : {QDate(2026, 12, 1), QDate(1970, 1, 1), QDate(9999, 12, 31)}) {
+    openingToJson(project, day).dump();
+    softOpeningToJson(project, day).dump();
+  }
+}
+
+void checkDocumentRecord(const Json& json) {
+  try {
+    const DocumentRecord record = parseDocumentRecord(json);
+    check(parseDocumentRecord(documentRecordJson(record)) == record, "a record differs");
+  } catch (const DocumentRecordError&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -80,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<Json> document =
       parseJsonText(std::string_view(reinterpret_cast<const char*>(data), size), nullptr, limits);
   if (!document) return 0;
+  checkDocumentRecord(*document);
 
   try {
     normalizeProject(*document);
@@ -95,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(projectToJson(project).dump() == text, "JSON value and text differ");
     checkMenuAnalysis(project);
     checkFinanceModel(project);
+    checkPlanningReports(project);
   } catch (const ProjectValidationError&) {
   } catch (const UnsupportedSchemaVersionError&) {
   }
