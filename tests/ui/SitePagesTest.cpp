@@ -128,6 +128,16 @@ class SitePagesTest : public ProjectUiFixture {
     settle();
   }
 
+  // Moves a choice list to an entry with the arrow keys, as a keyboard user does (no popup, so
+  // the window keeps its focus for the fields typed into next).
+  void choose(QComboBox* box, int index) {
+    ASSERT_GE(index, 0);
+    box->setFocus();
+    while (box->currentIndex() != index)
+      QTest::keyClick(box, box->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    settle();
+  }
+
   void click(QAbstractButton* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
@@ -235,15 +245,13 @@ TEST_F(SitePagesTest, AFigureKeepsItsSourceAndTheCoordinatesTheirDecimals) {
 
   enter(rent->number()->lineEdit(), u"25.000.000"_s);
   EXPECT_EQ(stored(2).rentVnd, 25000000);
-  pick(rent->source()->comboBox(), indexOfCode(rent->source()->comboBox(), u"ESTIMATE"_s));
-  settle();
+  choose(rent->source()->comboBox(), indexOfCode(rent->source()->comboBox(), u"ESTIMATE"_s));
   EXPECT_EQ(fieldProvenanceOf(stored(2), u"rentVnd"), u"ESTIMATE"_s);
   // A new value leaves the source as it was, and the unclassified entry removes it.
   enter(rent->number()->lineEdit(), u"26.000.000"_s);
   EXPECT_EQ(stored(2).rentVnd, 26000000);
   EXPECT_EQ(fieldProvenanceOf(stored(2), u"rentVnd"), u"ESTIMATE"_s);
-  pick(rent->source()->comboBox(), 0);
-  settle();
+  choose(rent->source()->comboBox(), 0);
   EXPECT_EQ(fieldProvenanceOf(stored(2), u"rentVnd"), std::nullopt);
 
   QLineEdit* latitude = overview->latitudeField()->lineEdit();
@@ -316,7 +324,7 @@ TEST_F(SitePagesTest, TheCompetitorFormRefusesClearsAndMerges) {
   EXPECT_EQ(tab->nameInput()->text(), u"Cà Phê Mộc"_s);
   EXPECT_TRUE(stored(2).competitors.isEmpty());
 
-  pick(tab->typeChoice()->comboBox(), indexOfCode(tab->typeChoice()->comboBox(), u"SPECIALTY"_s));
+  choose(tab->typeChoice()->comboBox(), indexOfCode(tab->typeChoice()->comboBox(), u"SPECIALTY"_s));
   typeInto(tab->distanceInput()->lineEdit(), u"120,5"_s);
   typeInto(tab->priceInput()->lineEdit(), u" 35–55k "_s);
   click(tab->addButton());
