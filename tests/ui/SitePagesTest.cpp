@@ -1,4 +1,5 @@
 #include "ProjectUiFixture.h"
+#include "domain/FinanceTestSupport.h"
 
 #include "domain/project/ProjectJson.h"
 #include "support/ScriptedMessages.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using namespace brelmora;
@@ -422,12 +424,38 @@ TEST_F(SitePagesTest, TheTabsFollowMucAndReplaceTheHistoryEntry) {
 }
 
 TEST_F(SitePagesTest, EveryTabOfAWellFilledSite) {
-  load(threeSites(), u"/site/s1"_s);
+  load(threeSites(), u"/site/s1?muc=bang-chung"_s);
   SiteEvidenceTab* evidence = detail().evidence();
-  EXPECT_EQ(evidence->metricValues().at(0)->text(), u"386.207 đ (theo diện tích sử dụng)"_s);
-  EXPECT_EQ(evidence->metricValues().at(1)->text(), u"700.000 đ"_s);
+  const QList<QLabel*>& metrics = evidence->metricValues();
+  EXPECT_EQ(metrics.at(0)->text(), u"386.207 đ (theo diện tích sử dụng)"_s);
+  EXPECT_EQ(metrics.at(1)->text(), u"700.000 đ"_s);
+  EXPECT_EQ(metrics.at(2)->text(), u"Cần tiền thuê và phần Tài chính"_s);
+  EXPECT_EQ(metrics.at(3)->text(), u"Chưa tính được"_s);
   EXPECT_EQ(evidence->progress()->percent(), 75);
   EXPECT_FALSE(evidence->risksCard()->isVisible());
+
+  // With a finance plan and its setup spend the site's own break-even and payback appear; an
+  // issue found on the visit becomes a risk.
+  edit([](const Project& before) {
+    Project p = before;
+    brelmora::testing::fillWorkedExample(p.finance);
+    p.finance.ordersPerDay = 120;
+    p.finance.startupCosts = {{u"CONSTRUCTION"_s, 300000000, 320000000, std::nullopt},
+                              {u"COFFEE_EQUIPMENT"_s, 150000000, std::nullopt, std::nullopt}};
+    return p;
+  });
+  edit(setInspectionStatus(u"s1"_s, u"DRAINAGE"_s, u"ISSUE"_s));
+  edit(setInspectionNote(u"s1"_s, u"DRAINAGE"_s, u"Cống sau nhà hay tắc"_s));
+  const QRegularExpression orders(u"^[0-9.]+ đơn/ngày$"_s);
+  const QRegularExpression months(u"^[0-9.]+(,[0-9])? tháng$"_s);
+  EXPECT_TRUE(orders.match(metrics.at(2)->text()).hasMatch())
+      << metrics.at(2)->text().toStdString();
+  EXPECT_TRUE(months.match(metrics.at(3)->text()).hasMatch())
+      << metrics.at(3)->text().toStdString();
+  ASSERT_TRUE(evidence->risksCard()->isVisible());
+  EXPECT_EQ(evidence->riskTexts(),
+            QStringList{u"Kiểm tra thoát nước có vấn đề: Cống sau nhà hay tắc."_s});
+
   for (const QString& tab :
        {u"tong-quan"_s, u"do-xe"_s, u"dien-nuoc"_s, u"hop-dong"_s, u"doi-thu"_s, u"bang-chung"_s}) {
     const QString address = tab == u"tong-quan" ? u"/site/s1"_s : u"/site/s1?muc="_s + tab;

@@ -74,7 +74,6 @@ SiteOverviewTab::SiteOverviewTab(const SiteServices& services, QWidget* parent)
                                    .decimal = true,
                                    .minimum = -limit,
                                    .maximum = limit,
-                                   .placeholder = u"Chưa có"_s,
                                    .parse = parseCoordinateInput,
                                    .format = coordinateText},
                                   place);
