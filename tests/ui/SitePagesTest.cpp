@@ -90,10 +90,7 @@ class SitePagesTest : public ProjectUiFixture {
   }
 
   void load(const Project& project, const QString& address) {
-    provider_->start();
-    settle();
-    provider_->createProject(project);
-    settle();
+    startWith(project);
     harness_ = std::make_unique<ShellHarness>([this](ScreenRegistry& r, ScreenContext& c) {
       c.projects = provider_.get();
       r.add(paths::str(routes::kSites),
