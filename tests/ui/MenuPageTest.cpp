@@ -5,6 +5,7 @@
 #include "support/MemoryPreferences.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenShots.h"
+#include "support/ScriptedMessages.h"
 #include "support/ShellHarness.h"
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/Collapsible.h"
@@ -45,17 +46,7 @@ using namespace brelmora;
 
 namespace {
 
-// Answers every yes/no prompt with `answer` and remembers the questions.
-class ScriptedMessages : public MessageService {
- public:
-  bool answer = false;
-  QStringList questions;
-  void showMessage(const QString&, const QString&) override {}
-  void confirm(const QString&, const QString& text, std::function<void(bool)> answered) override {
-    questions.append(text);
-    answered(answer);
-  }
-};
+using brelmora::testing::ScriptedMessages;
 
 Ingredient ingredient(const QString& id, const QString& name, const QString& category, double size,
                       const QString& unit, std::optional<qint64> price) {

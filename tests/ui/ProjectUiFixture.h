@@ -28,8 +28,9 @@ class ProjectUiFixture : public StorageFixture {
     }
   }
 
-  // Loads the store, creates a project from the document and makes it current.
-  void startWith(const Json& doc) {
+  // Loads the store, creates a project from the document (JSON or parsed) and makes it current.
+  template <typename Document>
+  void startWith(const Document& doc) {
     provider_->start();
     settle();
     provider_->createProject(doc);

@@ -32,9 +32,9 @@ QString NumberField::text() const {
 }
 
 void NumberField::setValue(std::optional<double> value) {
-  const bool showsCommitted = edit_->text() == numberFieldText(commits_.committed());
+  const bool showsCommitted = edit_->text() == textOf(commits_.committed());
   if (!commits_.take(value, showsCommitted)) return;
-  edit_->setText(numberFieldText(value));
+  edit_->setText(textOf(value));
   clearError();
 }
 
@@ -54,6 +54,10 @@ bool NumberField::eventFilter(QObject* watched, QEvent* event) {
   return FieldFrame::eventFilter(watched, event);
 }
 
+QString NumberField::textOf(std::optional<double> value) const {
+  return options_.format ? options_.format(value) : numberFieldText(value);
+}
+
 QString NumberField::rangeMessage() const {
   if (options_.maximum) {
     return u"Nhập số từ "_s % formatNumber(options_.minimum) % u" đến "_s %
@@ -63,7 +67,9 @@ QString NumberField::rangeMessage() const {
 }
 
 void NumberField::commitText() {
-  const NumberInput input = parseNumberInput(edit_->text(), options_.decimal, options_.minimum < 0);
+  const NumberInput input =
+      options_.parse ? options_.parse(edit_->text())
+                     : parseNumberInput(edit_->text(), options_.decimal, options_.minimum < 0);
   if (input.isError()) {
     showError(input.error);
     return;
@@ -80,7 +86,7 @@ void NumberField::commitText() {
     }
   }
   clearError();
-  edit_->setText(numberFieldText(value));
+  edit_->setText(textOf(value));
   if (value == commits_.committed()) return;
   if (!commit_) {
     commits_.keep(value);
@@ -96,15 +102,14 @@ void NumberField::commitText() {
                     return;
                   }
                   // Text typed since the commit is the user's next attempt; it stays.
-                  if (edit_->text() == numberFieldText(value))
-                    edit_->setText(numberFieldText(commits_.given()));
+                  if (edit_->text() == textOf(value)) edit_->setText(textOf(commits_.given()));
                   showError(saveFailedMessage());
                 });
 }
 
 void NumberField::clearInput() {
   commits_.reset();
-  edit_->setText(numberFieldText(commits_.given()));
+  edit_->setText(textOf(commits_.given()));
   clearError();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/format/NumberInput.h"
 #include "ui/kit/FieldCommits.h"
 #include "ui/kit/FieldFrame.h"
 
@@ -22,6 +23,10 @@ struct NumberFieldOptions {
   std::optional<double> maximum{};
   std::optional<QString> placeholder{};  // default "Chưa biết"
   FieldDisplay display = FieldDisplay::Normal;
+  // A field with its own notation (coordinates) reads and shows its numbers with these instead
+  // of the grouped vi-VN ones.
+  std::function<NumberInput(const QString&)> parse{};
+  std::function<QString(std::optional<double>)> format{};
 };
 
 // The number entry used on every screen. The typed text is read when the field loses focus or
@@ -63,6 +68,7 @@ class NumberField : public FieldFrame {
  private:
   void commitText();
   QString rangeMessage() const;
+  QString textOf(std::optional<double> value) const;
 
   NumberFieldOptions options_;
   bool integer_;

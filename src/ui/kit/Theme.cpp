@@ -48,6 +48,7 @@ QLabel[brmRole="figure"] { font-size: 30px; font-weight: 700; color: @primaryDar
 QFrame[brmRole="card"], QAbstractButton[brmRole="linkCard"] {
   background: @surface; border: 1px solid @border; border-radius: 12px;
 }
+QFrame[brmRole="card"][tone="warning"] { background: @warningSoft; border-color: @warning; }
 QAbstractButton[brmRole="linkCard"]:hover { border-color: @primary; }
 QAbstractButton[brmRole="linkCard"]:focus { border: 2px solid @primary; }
 QLabel[brmRole="cardTitle"] { font-size: 15px; font-weight: 700; color: @primaryDark; }

@@ -40,6 +40,9 @@ inline QString str(const char16_t* path) {
 
 QString lessonPath(const QString& slug);
 QString projectTabPath(const QString& tab);
+// A site's detail page and its counting screen.
+QString sitePath(const QString& siteId);
+QString siteTrafficPath(const QString& siteId);
 QString templatePath(const QString& templateId);
 QString caseStudyPath(const QString& caseId);
 

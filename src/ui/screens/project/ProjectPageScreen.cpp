@@ -8,6 +8,7 @@
 #include "ui/kit/Theme.h"
 #include "ui/project/FounderFieldEditor.h"
 #include "ui/screens/project/ProjectOverview.h"
+#include "ui/screens/project/ProjectSiteCards.h"
 #include "ui/screens/project/ProjectTabs.h"
 #include "ui/screens/start/StartPage.h"
 #include "ui/sections/SectionPage.h"
@@ -77,6 +78,10 @@ QWidget* ProjectPageScreen::createContent() {
         card->body()->addWidget(new FounderFieldEditor(provider(), key, card));
       section_->content()->addWidget(card);
     }
+    if (tab_.id == u"sites") {
+      siteCards_ = new ProjectSiteCards(section_);
+      section_->content()->addWidget(siteCards_);
+    }
     layout->addWidget(section_);
   }
   return box;
@@ -85,6 +90,7 @@ QWidget* ProjectPageScreen::createContent() {
 void ProjectPageScreen::refresh(const Project& project) {
   name_->setText(project.name);
   if (overview_ != nullptr) overview_->showProject(project);
+  if (siteCards_ != nullptr) siteCards_->showProject(project);
   if (!revealed_) {
     // An address that arrived while the project was loading: the shell found nothing to scroll
     // to then, so the page does it once its content exists.

@@ -7,6 +7,7 @@ class QLabel;
 namespace brelmora {
 
 class ProjectOverview;
+class ProjectSiteCards;
 class SectionPage;
 class TabStrip;
 struct ProjectTab;
@@ -24,6 +25,8 @@ class ProjectPageScreen : public ProjectScreen {
   TabStrip* tabStrip() const { return strip_; }
   ProjectOverview* overview() const { return overview_; }
   SectionPage* section() const { return section_; }
+  // The sites tab's cards; null on other tabs.
+  ProjectSiteCards* siteCards() const { return siteCards_; }
 
  protected:
   QWidget* createContent() override;
@@ -42,6 +45,7 @@ class ProjectPageScreen : public ProjectScreen {
   TabStrip* strip_ = nullptr;
   ProjectOverview* overview_ = nullptr;
   SectionPage* section_ = nullptr;
+  ProjectSiteCards* siteCards_ = nullptr;
 };
 
 }  // namespace brelmora

@@ -1,0 +1,104 @@
+#include "ui/screens/sites/SiteListPage.h"
+
+#include "domain/Id.h"
+#include "domain/project/Project.h"
+#include "ui/kit/AddForm.h"
+#include "ui/kit/Card.h"
+#include "ui/kit/FormError.h"
+#include "ui/kit/Heading.h"
+#include "ui/kit/InputField.h"
+#include "ui/kit/LinkButton.h"
+#include "ui/kit/Theme.h"
+#include "ui/screens/sites/SiteCard.h"
+#include "ui/shell/Navigator.h"
+#include "ui/shell/Routes.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace brelmora {
+
+SiteListPage::SiteListPage(const SiteServices& services, QWidget* parent)
+    : QWidget(parent), services_(services) {
+  setObjectName(u"siteListPage"_s);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(12);
+
+  empty_ = new QLabel(u"Chưa có mặt bằng nào."_s, this);
+  layout->addWidget(empty_);
+  header_ = new QWidget(this);
+  auto* header = new QHBoxLayout(header_);
+  header->setContentsMargins(0, 0, 0, 0);
+  count_ = new QLabel(header_);
+  setStyleRole(count_, "brmRole", u"h2"_s);
+  header->addWidget(count_, 1);
+  compare_ = new LinkButton(u"So sánh mặt bằng"_s, paths::str(routes::kSiteCompare),
+                            *services_.navigator, LinkStyle::Secondary, header_);
+  header->addWidget(compare_, 0, Qt::AlignVCenter);
+  layout->addWidget(header_);
+
+  auto* list = new QVBoxLayout;
+  list->setSpacing(10);
+  layout->addLayout(list);
+  cards_ = std::make_unique<KeyedList<SiteCardText, SiteCard>>(
+      list, [](const SiteCardText& text) { return text.id; },
+      [this](const SiteCardText& text) { return new SiteCard(*services_.navigator, text, this); },
+      [](SiteCard* card, const SiteCardText& text) { card->showText(text); });
+
+  auto* form = new Card(this);
+  form->setAccessibleName(u"Thêm mặt bằng"_s);
+  auto* row = new QHBoxLayout;
+  row->setSpacing(12);
+  name_ = new InputField(u"Tên hoặc địa chỉ ngắn của mặt bằng"_s, u"Ví dụ: 45 Trần Duy Hưng"_s,
+                         FieldDisplay::Normal, form);
+  row->addWidget(name_, 1);
+  add_ = new QPushButton(u"Thêm mặt bằng"_s, form);
+  add_->setEnabled(false);
+  row->addWidget(add_, 0, Qt::AlignBottom);
+  form->body()->addLayout(row);
+  error_ = new FormError(form);
+  form->body()->addWidget(error_);
+  layout->addWidget(form);
+  connect(name_->lineEdit(), &QLineEdit::textChanged, add_,
+          [this](const QString& text) { add_->setEnabled(!text.trimmed().isEmpty()); });
+  new AddForm(
+      add_, {name_}, error_, [this] { return addFromForm(); }, this);
+
+  // The map card goes here.
+  map_ = new QWidget(this);
+  map_->setObjectName(u"siteMapSlot"_s);
+  layout->addWidget(map_);
+}
+
+SiteListPage::~SiteListPage() = default;
+
+std::variant<QString, QFuture<void>> SiteListPage::addFromForm() {
+  const QString name = name_->text().trimmed();
+  // Enter in a blank field submits nothing, like the disabled button.
+  if (name.isEmpty()) return QString();
+  const QString id = newId();
+  Navigator* navigator = services_.navigator;
+  return services_.save(addSite(id, name)).then(this, [navigator, id] {
+    navigator->navigate(sitePath(id));
+  });
+}
+
+void SiteListPage::showProject(const Project& project, const FinanceInputs* inputs) {
+  QList<SiteCardText> texts;
+  texts.reserve(project.sites.size());
+  for (const Site& site : project.sites)
+    texts.append(siteCardText(site, inputs, project.activeSiteId == site.id));
+  cards_->reconcile(texts);
+  empty_->setVisible(project.sites.isEmpty());
+  header_->setVisible(!project.sites.isEmpty());
+  count_->setText(QString::number(project.sites.size()) + u" mặt bằng"_s);
+  compare_->setVisible(project.sites.size() >= 2);
+}
+
+}  // namespace brelmora
