@@ -12,6 +12,7 @@
 #include "ui/screens/menu/MenuScreens.h"
 #include "ui/screens/project/ProjectScreens.h"
 #include "ui/screens/shell/ShellScreens.h"
+#include "ui/screens/sites/SiteToolScreens.h"
 #include "ui/screens/start/StartScreens.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Navigator.h"
@@ -164,6 +165,7 @@ int runApplication(int& argc, char** argv) {
   registerFinanceScreens(screens);
   registerProjectScreens(screens);
   registerScenarioLabScreens(screens);
+  registerSiteToolScreens(screens);
 
   // Declared before the window so that screens are destroyed before the services they read.
   std::unique_ptr<UiServices> services;
