@@ -9,6 +9,7 @@
 #include "ui/shell/Shell.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGridLayout>
 
 using namespace Qt::StringLiterals;
@@ -29,7 +30,7 @@ class SiteCompareTest : public ProjectUiFixture {
     if (sites > 0) {
       p.sites[0].rentVnd = 15000000;
       p.sites[0].floorAreaM2 = 60;
-      p.sites[0].fieldProvenance.insert(u"rentVnd"_s, u"VERIFIED"_s);
+      p.sites[0].fieldProvenance.append({u"rentVnd"_s, u"VERIFIED"_s});
       p.activeSiteId = u"s2"_s;
     }
     provider_->start();
@@ -80,6 +81,10 @@ TEST_F(SiteCompareTest, FourOfFiveAreComparedInListOrderWhateverTheOrderOfChoosi
   click(2);
   EXPECT_EQ(screen()->columns(), (QStringList{u"s1"_s, u"s2"_s, u"s3"_s, u"s4"_s}));
   EXPECT_FALSE(box(5)->isEnabled());
+  for (const int width : {1360, 960}) {
+    EXPECT_TRUE(QFile::exists(harness_->render(
+        u"/site/so-sanh"_s, u"site-compare-"_s + QString::number(width), QSize(width, 1300))));
+  }
 }
 
 TEST_F(SiteCompareTest, TheTableShowsEachRowTaggedAndUnknownsAsUnknown) {

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -61,13 +62,22 @@ class TrafficTabHost : public ProjectScreen {
   SiteTrafficTab* tab_ = nullptr;
 };
 
-TrafficSession session(const QString& id, int pedestrians, bool finished) {
+// The card's texts as read, markup left out.
+QString shownText(const QWidget* root, const QString& name) {
+  QStringList texts;
+  for (const QString& text : visibleLabelTexts(root->findChild<QWidget*>(name)))
+    texts.append(QTextDocumentFragment::fromHtml(text).toPlainText());
+  return texts.join(u' ');
+}
+
+TrafficSession session(const QString& id, int pedestrians, bool finished, bool weekend = false) {
   TrafficSession s;
   s.id = id;
-  s.startedAt = u"2026-10-08T01:00:00.000Z"_s;  // Thursday 08:00 in Hanoi
-  if (finished) s.endedAt = u"2026-10-08T01:30:00.000Z"_s;
-  s.activeMinutes = 30;
-  s.dayType = u"WEEKDAY"_s;
+  // Thursday or Saturday, 08:00 in Hanoi.
+  s.startedAt = weekend ? u"2026-10-10T01:00:00.000Z"_s : u"2026-10-08T01:00:00.000Z"_s;
+  if (finished) s.endedAt = weekend ? u"2026-10-10T01:45:00.000Z"_s : u"2026-10-08T01:30:00.000Z"_s;
+  s.activeMinutes = weekend ? 45 : 30;
+  s.dayType = weekend ? u"WEEKEND"_s : u"WEEKDAY"_s;
   s.counts = {pedestrians, 40, 2};
   return s;
 }
@@ -127,6 +137,21 @@ class SiteCountTest : public ProjectUiFixture {
     return notice == nullptr ? QString() : notice->texts().join(u' ');
   }
   const Site& storedSite() const { return current().sites.first(); }
+  const TrafficSession* stored(const QString& id) const {
+    for (const TrafficSession& s : storedSite().trafficSessions) {
+      if (s.id == id) return &s;
+    }
+    return nullptr;
+  }
+
+  // The current address at both window widths, for a look (build/screens/NAME-WIDTH.png).
+  void renderBoth(const QString& name) {
+    const QString address = harness_->navigator().current().toString();
+    for (const int width : {1360, 960}) {
+      EXPECT_TRUE(QFile::exists(
+          harness_->render(address, name + u"-"_s + QString::number(width), QSize(width, 1100))));
+    }
+  }
 
   ScriptedMessages messages_;
   int draftIntervalMs_ = 3000;
@@ -141,6 +166,7 @@ TEST_F(SiteCountTest, CountsWithTheMouseAndTheKeysOnlyWhileRunning) {
   EXPECT_EQ(board()->statusText(), u"Chưa bắt đầu"_s);
   EXPECT_EQ(board()->clockText(), u"00:00"_s);
   EXPECT_FALSE(board()->tallyButton(u"pedestrian"_s)->isEnabled());
+  renderBoth(u"site-count-idle"_s);
   key(Qt::Key_1);  // nothing before the start
   EXPECT_EQ(screen()->counterState().counts, (TrafficCounts{0, 0, 0}));
 
@@ -156,6 +182,7 @@ TEST_F(SiteCountTest, CountsWithTheMouseAndTheKeysOnlyWhileRunning) {
   EXPECT_EQ(board()->tallyButton(u"pedestrian"_s)->accessibleName(),
             u"Thêm 1 Người đi bộ, hiện có 2"_s);
   EXPECT_EQ(board()->statusText(), u"Đang đếm · chưa lưu"_s);
+  renderBoth(u"site-count-running"_s);
 
   // Typing in the notes counts nothing.
   screen()->weatherInput()->setFocus();
@@ -179,6 +206,7 @@ TEST_F(SiteCountTest, CountsWithTheMouseAndTheKeysOnlyWhileRunning) {
   EXPECT_EQ(board()->statusText(), u"Tạm dừng · chưa lưu"_s);
   EXPECT_FALSE(board()->tallyButton(u"car"_s)->isEnabled());
   EXPECT_FALSE(board()->sampleButton(u"office"_s)->isEnabled());
+  renderBoth(u"site-count-paused"_s);
   QTest::mouseClick(board()->tallyButton(u"car"_s), Qt::LeftButton);
   key(Qt::Key_1);
   EXPECT_EQ(screen()->counterState().counts, (TrafficCounts{2, 1, 1}));
@@ -190,7 +218,7 @@ TEST_F(SiteCountTest, CountsWithTheMouseAndTheKeysOnlyWhileRunning) {
 }
 
 TEST_F(SiteCountTest, DraftSavesThenContinuesFromTheTabAndFinishesAsOneSession) {
-  open({}, u"/site/s1/dem-luu-luong"_s);
+  open({session(u"saturday"_s, 300, true, true)}, u"/site/s1/dem-luu-luong"_s);
   press(u"Bắt đầu đếm"_s);
   key(Qt::Key_1);
   harness_->clock().advance(20 * 60000);
@@ -202,8 +230,8 @@ TEST_F(SiteCountTest, DraftSavesThenContinuesFromTheTabAndFinishesAsOneSession) 
   key(Qt::Key_1);
   press(u"Lưu tạm"_s);
   settle();
-  ASSERT_EQ(storedSite().trafficSessions.size(), 1);
-  const TrafficSession draft = storedSite().trafficSessions.first();
+  ASSERT_EQ(storedSite().trafficSessions.size(), 2);
+  const TrafficSession draft = storedSite().trafficSessions.last();
   EXPECT_FALSE(draft.endedAt.has_value());
   EXPECT_EQ(draft.counts.pedestrian, 2);
   EXPECT_EQ(draft.activeMinutes, 20);
@@ -214,8 +242,17 @@ TEST_F(SiteCountTest, DraftSavesThenContinuesFromTheTabAndFinishesAsOneSession) 
   QCoreApplication::processEvents();
   auto* host = dynamic_cast<TrafficTabHost*>(harness_->shell().currentScreen());
   ASSERT_NE(host, nullptr);
-  auto* row = host->tab()->findChild<TrafficSessionRow*>();
+  auto* row = host->tab()->findChild<TrafficSessionRow*>(u"session-"_s + draft.id);
   ASSERT_NE(row, nullptr);
+  EXPECT_EQ(shownText(host->tab(), u"weekdaySummary"_s),
+            u"Ngày thường 6 người đi bộ · 0 xe máy · 0 ô tô mỗi giờ (1 buổi, 20 phút đếm)"_s);
+  EXPECT_EQ(shownText(host->tab(), u"weekendSummary"_s),
+            u"Cuối tuần 400 người đi bộ · 53 xe máy · 3 ô tô mỗi giờ (1 buổi, 45 phút đếm)"_s);
+  EXPECT_FALSE(host->tab()
+                   ->findChild<TrafficSessionRow*>(u"session-saturday"_s)
+                   ->continueButton()
+                   ->isVisibleTo(host));
+  renderBoth(u"site-traffic-tab"_s);
   EXPECT_EQ(row->summaryText(), formatTimestamp(draft.startedAt) +
                                     u" · Ngày thường · 20 phút · 2 đi bộ, 0 xe máy, 0 ô tô"_s);
   ASSERT_TRUE(row->continueButton()->isVisibleTo(row));
@@ -232,8 +269,8 @@ TEST_F(SiteCountTest, DraftSavesThenContinuesFromTheTabAndFinishesAsOneSession) 
   harness_->clock().advance(10 * 60000);
   press(u"Kết thúc và lưu"_s);
   settle();
-  ASSERT_EQ(storedSite().trafficSessions.size(), 1);
-  const TrafficSession finished = storedSite().trafficSessions.first();
+  ASSERT_EQ(storedSite().trafficSessions.size(), 2);
+  const TrafficSession finished = storedSite().trafficSessions.last();
   EXPECT_EQ(finished.id, draft.id);
   EXPECT_TRUE(finished.endedAt.has_value());
   EXPECT_EQ(finished.activeMinutes, 30);

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace brelmora {
@@ -86,9 +88,10 @@ QWidget* SiteCompareScreen::createContent() {
   column->setSpacing(16);
   column->addWidget(new LinkButton(u"← Mặt bằng"_s, sites, navigator(), LinkStyle::Link, main_), 0,
                     Qt::AlignLeft);
-  addHeading(column, main_, u"So sánh mặt bằng"_s, HeadingLevel::Page,
-             u"Đặt các con số cạnh nhau để bạn tự cân nhắc theo ưu tiên của mình. Ô “Chưa biết” "
-             u"nghĩa là chưa có thông tin, không phải bằng 0."_s);
+  brelmora::addHeading(
+      column, main_, u"So sánh mặt bằng"_s, HeadingLevel::Page,
+      u"Đặt các con số cạnh nhau để bạn tự cân nhắc theo ưu tiên của mình. Ô “Chưa biết” "
+      u"nghĩa là chưa có thông tin, không phải bằng 0."_s);
   auto* group = new QGroupBox(u"Chọn tối đa 4 mặt bằng"_s, main_);
   group->setObjectName(u"siteChoices"_s);
   auto* groupLayout = new QVBoxLayout(group);

@@ -12,6 +12,7 @@
 #include "ui/kit/Heading.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/LinkButton.h"
+#include "ui/kit/Theme.h"
 #include "ui/shell/Navigator.h"
 #include "ui/shell/Routes.h"
 #include "ui/shell/ScreenContext.h"
@@ -27,30 +28,30 @@ namespace brelmora {
 
 namespace {
 
-// A day type's card: the rates per hour, then in muted text how much counting they rest on.
-Card* summaryCard(const QString& title, QLabel*& rates, QLabel*& detail, QWidget* parent) {
+// A day type's card: the rates per hour followed, in muted text, by how much counting they rest
+// on.
+Card* summaryCard(const QString& title, QLabel*& rates, QWidget* parent) {
   auto* card = new Card(parent);
   card->body()->addWidget(roleLabel(title, u"cardTitle"_s, card));
   rates = roleLabel({}, {}, card);
-  rates->setWordWrap(true);
+  rates->setTextFormat(Qt::RichText);
   card->body()->addWidget(rates);
-  detail = roleLabel({}, u"muted"_s, card);
-  card->body()->addWidget(detail);
   return card;
 }
 
-void showDay(const std::optional<DayTraffic>& day, QLabel* rates, QLabel* detail) {
+void showDay(const std::optional<DayTraffic>& day, QLabel* rates) {
   if (!day) {
     rates->setText(u"Chưa có buổi đếm"_s);
-    detail->hide();
     return;
   }
-  rates->setText(formatNumber(day->perHour.pedestrian) + u" người đi bộ · "_s +
-                 formatNumber(day->perHour.motorbike) + u" xe máy · "_s +
-                 formatNumber(day->perHour.car) + u" ô tô mỗi giờ"_s);
-  detail->setText(u" ("_s + formatNumber(day->sessions) + u" buổi, "_s +
-                  formatNumber(day->minutes) + u" phút đếm)"_s);
-  detail->show();
+  const QString perHour = formatNumber(day->perHour.pedestrian) + u" người đi bộ · "_s +
+                          formatNumber(day->perHour.motorbike) + u" xe máy · "_s +
+                          formatNumber(day->perHour.car) + u" ô tô mỗi giờ"_s;
+  const QString basis = u" ("_s + formatNumber(day->sessions) + u" buổi, "_s +
+                        formatNumber(day->minutes) + u" phút đếm)"_s;
+  rates->setText(perHour.toHtmlEscaped() + u"<span style=\"color:"_s +
+                 themeColor(colors::kMuted).name() + u"\">"_s + basis.toHtmlEscaped() +
+                 u"</span>"_s);
 }
 
 }  // namespace
@@ -81,9 +82,9 @@ SiteTrafficTab::SiteTrafficTab(ScreenContext& context, QWidget* parent)
 
   auto* cards = new QHBoxLayout;
   cards->setSpacing(12);
-  Card* weekday = summaryCard(u"Ngày thường"_s, weekday_, weekdayDetail_, this);
+  Card* weekday = summaryCard(u"Ngày thường"_s, weekday_, this);
   weekday->setObjectName(u"weekdaySummary"_s);
-  Card* weekend = summaryCard(u"Cuối tuần"_s, weekend_, weekendDetail_, this);
+  Card* weekend = summaryCard(u"Cuối tuần"_s, weekend_, this);
   weekend->setObjectName(u"weekendSummary"_s);
   cards->addWidget(weekday, 1);
   cards->addWidget(weekend, 1);
@@ -118,8 +119,8 @@ void SiteTrafficTab::showSite(const Project&, const Site& site) {
   if (site.id != siteId_) error_->hide();
   siteId_ = site.id;
   const TrafficSummary summary = trafficSummary(site.trafficSessions);
-  showDay(summary.weekday, weekday_, weekdayDetail_);
-  showDay(summary.weekend, weekend_, weekendDetail_);
+  showDay(summary.weekday, weekday_);
+  showDay(summary.weekend, weekend_);
   rows_->reconcile(site.trafficSessions);
   sessions_->setVisible(!site.trafficSessions.isEmpty());
 }

@@ -34,9 +34,7 @@ class SiteTrafficTab : public QWidget {
   ScreenContext& context_;
   QString siteId_;
   QLabel* weekday_ = nullptr;
-  QLabel* weekdayDetail_ = nullptr;
   QLabel* weekend_ = nullptr;
-  QLabel* weekendDetail_ = nullptr;
   QWidget* sessions_ = nullptr;
   QLabel* error_ = nullptr;
   std::unique_ptr<KeyedList<TrafficSession, TrafficSessionRow>> rows_;

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -63,9 +64,11 @@ TallyBoard::TallyBoard(QWidget* parent) : QWidget(parent) {
   clock_ = roleLabel({}, u"strong"_s, this);
   clock_->setObjectName(u"counterClock"_s);
   clock_->setAccessibleName(u"Thời gian đếm"_s);
+  clock_->setWordWrap(false);
   statusRow->addWidget(clock_);
   status_ = roleLabel({}, {}, this);
   status_->setObjectName(u"counterStatus"_s);
+  status_->setWordWrap(false);
   statusRow->addWidget(status_);
   statusRow->addStretch(1);
   layout->addLayout(statusRow);
@@ -137,6 +140,8 @@ TallyBoard::TallyBoard(QWidget* parent) : QWidget(parent) {
 
   samplesSection_ =
       new Collapsible(u"Phân loại một số người qua lại (không bắt buộc)"_s, false, this);
+  // The title stays at the left edge rather than spreading over the row.
+  samplesSection_->header()->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   QLabel* hint = roleLabel(u"Chỉ cần ghi mẫu vài người bạn nhận ra, không cần phân loại tất cả."_s,
                            u"hint"_s, samplesSection_);
   hint->setWordWrap(true);

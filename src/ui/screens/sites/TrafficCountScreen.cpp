@@ -65,7 +65,7 @@ QString draftFolderOf(const ScreenContext& context, const QString& given) {
 }
 
 QString timestampText(qint64 ms) {
-  return formatTimestamp(formatIsoTimestampUtc(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::UTC)));
+  return formatTimestamp(formatIsoTimestampUtc(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)));
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ QWidget* TrafficCountScreen::createContent() {
                          body_);
   back_->setObjectName(u"backToSite"_s);
   column->addWidget(back_, 0, Qt::AlignLeft);
-  addHeading(column, body_, u"Đếm lưu lượng"_s, HeadingLevel::Page);
+  brelmora::addHeading(column, body_, u"Đếm lưu lượng"_s, HeadingLevel::Page);
 
   offer_ = new Notice(Tone::Info, u"Khôi phục buổi đếm chưa lưu"_s, body_);
   offer_->setObjectName(u"draftOffer"_s);
@@ -300,7 +300,7 @@ void TrafficCountScreen::save(bool finishing) {
       return;
     }
     // Tallies made while the save was on its way are not in it and stay unsaved.
-    if (revision == revision_) state_ = applyCounterEvent(state_, {CounterEventKind::Saved});
+    if (revision == revision_) state_ = applyCounterEvent(state_, {CounterEventKind::Saved, 0, {}});
     showNotice(Tone::Success,
                finishing ? u"Đã lưu buổi đếm."_s : u"Đã lưu tạm. Bạn có thể đếm tiếp."_s);
     render();
@@ -363,7 +363,8 @@ void TrafficCountScreen::askBeforeClose() {
                               [this, guard = QPointer<TrafficCountScreen>(this)](bool yes) {
                                 if (guard.isNull() || !yes) return;
                                 discardAndLeave();
-                                if (QWidget* top = window()) top->close();
+                                // Closed again once this question's event has finished.
+                                QTimer::singleShot(0, window(), &QWidget::close);
                               });
 }
 

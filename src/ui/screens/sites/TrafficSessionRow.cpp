@@ -21,10 +21,8 @@ TrafficSessionRow::TrafficSessionRow(const TrafficSession& session, QWidget* par
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 10, 0, 10);
   row->setSpacing(8);
-  started_ = roleLabel({}, u"strong"_s, this);
-  row->addWidget(started_);
   summary_ = roleLabel({}, {}, this);
-  summary_->setWordWrap(true);
+  summary_->setTextFormat(Qt::RichText);
   row->addWidget(summary_, 1);
   unfinished_ = new Badge(u"Đang dở"_s, Tone::Warning, this);
   row->addWidget(unfinished_);
@@ -44,21 +42,22 @@ TrafficSessionRow::TrafficSessionRow(const TrafficSession& session, QWidget* par
 void TrafficSessionRow::showSession(const TrafficSession& session) {
   sessionId_ = session.id;
   setObjectName(u"session-"_s + session.id);
-  started_->setText(formatTimestamp(session.startedAt));
+  started_ = formatTimestamp(session.startedAt);
   const TrafficCounts& c = session.counts;
-  summary_->setText(u" · "_s + dayTypes().label(session.dayType) + u" · "_s +
-                    formatNumber(session.activeMinutes) + u" phút · "_s +
-                    QString::number(c.pedestrian) + u" đi bộ, "_s + QString::number(c.motorbike) +
-                    u" xe máy, "_s + QString::number(c.car) + u" ô tô"_s);
+  rest_ = u" · "_s + dayTypes().label(session.dayType) + u" · "_s +
+          formatNumber(session.activeMinutes) + u" phút · "_s + QString::number(c.pedestrian) +
+          u" đi bộ, "_s + QString::number(c.motorbike) + u" xe máy, "_s + QString::number(c.car) +
+          u" ô tô"_s;
+  summary_->setText(u"<b>"_s + started_.toHtmlEscaped() + u"</b>"_s + rest_.toHtmlEscaped());
   const bool unfinished = !session.endedAt.has_value();
   unfinished_->setVisible(unfinished);
   continue_->setVisible(unfinished);
-  continue_->setAccessibleName(u"Đếm tiếp buổi "_s + started_->text());
-  remove_->setAccessibleName(u"Xóa buổi đếm "_s + started_->text());
+  continue_->setAccessibleName(u"Đếm tiếp buổi "_s + started_);
+  remove_->setAccessibleName(u"Xóa buổi đếm "_s + started_);
 }
 
 QString TrafficSessionRow::summaryText() const {
-  return started_->text() + summary_->text();
+  return started_ + rest_;
 }
 
 }  // namespace brelmora

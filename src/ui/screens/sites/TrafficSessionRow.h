@@ -30,7 +30,8 @@ class TrafficSessionRow : public QFrame {
 
  private:
   QString sessionId_;
-  QLabel* started_ = nullptr;
+  QString started_;
+  QString rest_;  // what follows the start time
   QLabel* summary_ = nullptr;
   Badge* unfinished_ = nullptr;
   QPushButton* continue_ = nullptr;
