@@ -9,8 +9,11 @@
 #include "domain/gates/GateEvaluation.h"
 #include "domain/menu/MenuAnalysis.h"
 #include "domain/menu/MenuJson.h"
+#include "domain/opening/OpeningJson.h"
 #include "domain/project/ProjectErrors.h"
 #include "domain/project/ProjectJson.h"
+#include "domain/sites/SitesJson.h"
+#include "domain/workbook/WorkbookJson.h"
 #include "storage/ProjectStore.h"
 
 #include <QFileInfo>
@@ -139,6 +142,11 @@ const QList<ReportSection>& reportSections() {
        }},
       {"finance",
        [](const ReportContext& c) { return financeModelToJson(buildFinanceModel(c.project)); }},
+      {"sites",
+       [](const ReportContext& c) { return sitesToJson(c.project, buildFinanceModel(c.project)); }},
+      {"workbook", [](const ReportContext& c) { return workbookToJson(c.project); }},
+      {"opening", [](const ReportContext& c) { return openingToJson(c.project, c.today); }},
+      {"softOpening", [](const ReportContext& c) { return softOpeningToJson(c.project, c.today); }},
   };
   return sections;
 }

@@ -332,6 +332,93 @@ QByteArray morningScript(qint64 pausedMs) {
       .toJson();
 }
 
+TEST(Cli, ReportListsEverySiteWithItsMetricsAndTheComparison) {
+  QTemporaryDir temp;
+  QByteArray document = projectJson("p-s", "Quán S", "LOOKING_FOR_SITE", "2026-03-01T00:00:00Z");
+  document.chop(1);
+  document += R"(,"activeSiteId":"b","sites":[{"id":"a","name":"Ngõ Huế","rentVnd":12000000,)"
+              R"("usableAreaM2":0,"floorAreaM2":60,"fieldProvenance":{"rentVnd":"VERIFIED",)"
+              R"("floorAreaM2":"ESTIMATE"},"trafficSessions":[{"id":"t","startedAt":)"
+              R"("2026-03-02T02:00:00Z","activeMinutes":30,"dayType":"WEEKDAY",)"
+              R"("counts":{"pedestrian":125,"motorbike":0,"car":1}}]},)"
+              R"({"id":"b","name":"Phố Huế","lease":{"ownershipVerified":true}}]})";
+  const QString file = writeFile(temp, u"s.json"_s, document);
+  const ProcessRun run = runCli({u"report"_s, file, u"--json"_s, u"--today=2026-10-09"_s});
+  ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+  const QJsonObject sites = QJsonDocument::fromJson(run.out).object()[u"sites"_s].toObject();
+  EXPECT_EQ(sites[u"inFocus"_s].toString(), u"b"_s);
+  const QJsonArray list = sites[u"list"_s].toArray();
+  ASSERT_EQ(list.size(), 2);
+  const QJsonObject a = list[0].toObject()[u"metrics"_s].toObject();
+  EXPECT_EQ(list[0].toObject()[u"name"_s].toString(), u"Ngõ Huế"_s);
+  EXPECT_EQ(a[u"rentPerM2"_s].toObject(), (QJsonObject{{u"value"_s, 200000},
+                                                       {u"basis"_s, u"FLOOR_AREA"_s},
+                                                       {u"provenance"_s, u"ESTIMATE"_s}}));
+  const QJsonObject weekday = a[u"traffic"_s].toObject()[u"weekday"_s].toObject();
+  EXPECT_EQ(weekday[u"perHour"_s].toObject()[u"pedestrian"_s].toInt(), 250);
+  EXPECT_TRUE(a[u"traffic"_s].toObject()[u"weekend"_s].isNull());
+  // No finance plan yet: break-even unknown, no payback.
+  EXPECT_EQ(a[u"breakEven"_s].toObject(), (QJsonObject{{u"status"_s, u"UNKNOWN"_s}}));
+  EXPECT_TRUE(a[u"paybackMonths"_s].isNull());
+  EXPECT_EQ(a[u"evidence"_s].toObject()[u"completed"_s].toInt(), 3);
+  EXPECT_EQ(a[u"risks"_s].toArray()[0].toObject()[u"code"_s].toString(),
+            u"OWNERSHIP_NOT_VERIFIED"_s);
+
+  const QJsonObject comparison = sites[u"comparison"_s].toObject();
+  EXPECT_TRUE(comparison[u"ok"_s].toBool());
+  EXPECT_EQ(comparison[u"sites"_s].toArray(), (QJsonArray{u"a"_s, u"b"_s}));
+  const QJsonArray rows = comparison[u"rows"_s].toArray();
+  ASSERT_EQ(rows.size(), 13);
+  const QJsonObject area = rows[1].toObject();
+  EXPECT_EQ(area[u"key"_s].toString(), u"area"_s);
+  EXPECT_EQ(area[u"cells"_s].toArray()[0].toObject(),
+            (QJsonObject{
+                {u"value"_s, 0}, {u"provenance"_s, QJsonValue::Null}, {u"detail"_s, u"usable"_s}}));
+  const QJsonObject risks = rows[12].toObject()[u"cells"_s].toArray()[1].toObject();
+  EXPECT_EQ(risks[u"value"_s].toInt(), 0);
+  EXPECT_EQ(risks[u"detail"_s].toString(), QString());
+}
+
+TEST(Cli, ReportGivesTheWorkbookAndTheOpeningPlanOfTheGivenDay) {
+  QTemporaryDir temp;
+  QByteArray document = projectJson("p-o", "Quán O", "SOFT_OPENING", "2026-03-01T00:00:00Z");
+  document.chop(1);
+  document += R"(,"founder":{"targetOpeningDate":"2026-12-11"},)"
+              R"("staffing":{"positions":[{"id":"b","role":"BARISTA","title":"Pha chế",)"
+              R"("headcount":2,"payBasis":"MONTHLY","payRateVnd":6000000}],)"
+              R"("employerContributionPercent":21.5},)"
+              R"("opening":{"openedAt":"2026-12-01","weeklyMetrics":[{"weekStart":"2026-12-07",)"
+              R"("salesVnd":40000000,"orders":1000,"cogsVnd":13000000}]}})";
+  const QString file = writeFile(temp, u"o.json"_s, document);
+  const ProcessRun run = runCli({u"report"_s, file, u"--json"_s, u"--today=2026-12-01"_s});
+  ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+  const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+
+  const QJsonObject payroll = report[u"workbook"_s].toObject()[u"payroll"_s].toObject();
+  EXPECT_EQ(payroll[u"basePayVnd"_s].toInteger(), 12000000);
+  EXPECT_EQ(payroll[u"contributionVnd"_s].toInteger(), 2580000);
+  EXPECT_TRUE(report[u"workbook"_s].toObject()[u"financePayrollVnd"_s].isNull());
+
+  const QJsonObject opening = report[u"opening"_s].toObject();
+  EXPECT_EQ(opening[u"daysToOpening"_s].toInt(), 10);
+  EXPECT_EQ(opening[u"countdown"_s].toString(), u"Còn 10 ngày"_s);
+  const QJsonObject t14 = opening[u"milestones"_s].toArray()[3].toObject();
+  EXPECT_EQ(t14[u"date"_s].toString(), u"2026-11-27"_s);
+  EXPECT_TRUE(t14[u"overdue"_s].toBool());
+  EXPECT_EQ(opening[u"tasks"_s].toArray().size(), 41);
+  EXPECT_EQ(opening[u"upNext"_s].toArray()[0].toObject()[u"id"_s].toString(), u"grand.ready"_s);
+  EXPECT_EQ(opening[u"workstreams"_s].toArray().size(), 11);
+
+  const QJsonObject soft = report[u"softOpening"_s].toObject();
+  EXPECT_EQ(soft[u"ninetyDayStatus"_s].toObject(),
+            (QJsonObject{{u"status"_s, u"ACTIVE"_s}, {u"day"_s, 1}, {u"phase"_s, u"SURVIVE"_s}}));
+  const QJsonObject ratios =
+      soft[u"weeklyMetrics"_s].toArray()[0].toObject()[u"ratios"_s].toObject();
+  EXPECT_EQ(ratios[u"cogsPercent"_s].toDouble(), 32.5);
+  EXPECT_EQ(ratios[u"averageTicketVnd"_s].toInt(), 40000);
+  EXPECT_TRUE(ratios[u"laborPercent"_s].isNull());
+}
+
 TEST(Cli, GameReplayPlaysAWholeShift) {
   QTemporaryDir temp;
   for (const qint64 pausedMs : {qint64(0), qint64(600000)}) {

@@ -2,6 +2,9 @@
 
 #include "domain/finance/FinanceGateRules.h"
 #include "domain/menu/MenuGateRules.h"
+#include "domain/opening/OpeningGateRules.h"
+#include "domain/sites/SiteGateRules.h"
+#include "domain/workbook/WorkbookGateRules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +45,7 @@ std::map<QString, GateRule> buildRules() {
   rules[u"concept.preliminary-economics"_s] = [](const GateRuleContext& c) {
     return preliminaryEconomicsRule(c.finance());
   };
+  addSiteGateRules(rules);
   rules[u"pre-lease.break-even-model"_s] = [](const GateRuleContext& c) {
     return breakEvenModelRule(c.project(), c.finance());
   };
@@ -67,8 +71,11 @@ std::map<QString, GateRule> buildRules() {
   rules[u"soft-opening.standard-recipes"_s] = [](const GateRuleContext& c) {
     return standardRecipesRule(c.menu());
   };
-  // The staffing half (training "opening-closing") joins it with the staffing workbook.
-  rules[u"soft-opening.sops"_s] = taskDone(u"training.sops"_s);
+  rules[u"soft-opening.sops"_s] = [](const GateRuleContext& c) {
+    return outcome(isTaskDone(c.project(), u"training.sops") || sopsTrainedRule(c.project()));
+  };
+  addWorkbookGateRules(rules);
+  addOpeningGateRules(rules);
 
   return rules;
 }

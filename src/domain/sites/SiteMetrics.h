@@ -102,7 +102,7 @@ std::optional<QString> fieldProvenanceOf(const Site& site, QStringView field);
 TrafficSummary trafficSummary(const QList<TrafficSession>& sessions);
 
 // The inputs with every RENT fixed cost replaced by one "site-rent" row of this amount.
-FinanceInputs withSiteRent(const FinanceInputs& inputs, double rentVnd);
+FinanceInputs withSiteRent(const FinanceInputs& inputs, qint64 rentVnd);
 
 // inputs null: no finance plan to compare with (break-even UNKNOWN, no payback).
 SiteMetrics siteMetrics(const Site& site, const FinanceInputs* inputs,
