@@ -4,6 +4,7 @@
 #include "domain/project/ProjectJson.h"
 #include "domain/sites/SiteComparison.h"
 #include "ui/kit/Badge.h"
+#include "ui/kit/TextLink.h"
 #include "ui/screens/sites/SiteCompareScreen.h"
 #include "ui/screens/sites/SiteToolScreens.h"
 #include "ui/shell/Shell.h"
@@ -59,7 +60,9 @@ class SiteCompareTest : public ProjectUiFixture {
   QStringList cell(int row, int column) const {
     auto* grid = screen()->table()->findChild<QGridLayout*>();
     QLayoutItem* item = grid->itemAtPosition(row, column);
-    return item == nullptr ? QStringList() : visibleLabelTexts(item->widget());
+    if (item == nullptr) return {};
+    if (auto* label = qobject_cast<QLabel*>(item->widget())) return {label->text()};
+    return visibleLabelTexts(item->widget());
   }
 
   std::unique_ptr<ShellHarness> harness_;
@@ -91,8 +94,14 @@ TEST_F(SiteCompareTest, TheTableShowsEachRowTaggedAndUnknownsAsUnknown) {
   open(2);
   ASSERT_NE(screen()->table(), nullptr);
   EXPECT_EQ(screen()->table()->accessibleName(), u"So sánh mặt bằng"_s);
-  EXPECT_EQ(cell(0, 1), QStringList{u"Mặt bằng 1"_s});
-  EXPECT_EQ(cell(0, 2), (QStringList{u"Mặt bằng 2"_s, u"Đang chọn"_s}));
+  // Column headers: the name linking to the site's page, and the active site's badge.
+  auto* grid = screen()->table()->findChild<QGridLayout*>();
+  auto* first = grid->itemAtPosition(0, 1)->widget()->findChild<TextLink*>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->linkText(), u"Mặt bằng 1"_s);
+  EXPECT_EQ(first->target(), u"/site/s1"_s);
+  EXPECT_EQ(cell(0, 1).size(), 1);
+  EXPECT_EQ(cell(0, 2).last(), u"Đang chọn"_s);
   const QList<CodeEntry>& rows = comparisonRows().entries();
   for (int r = 0; r < rows.size(); ++r)
     EXPECT_EQ(cell(r + 1, 0), QStringList{rows[r].label}) << r;
@@ -101,7 +110,6 @@ TEST_F(SiteCompareTest, TheTableShowsEachRowTaggedAndUnknownsAsUnknown) {
   // No sessions: the traffic rows are unknown, muted and untagged.
   const int weekday = int(comparisonRows().indexOf(u"weekdayPedestrians")) + 1;
   EXPECT_EQ(cell(weekday, 1), QStringList{u"Chưa biết"_s});
-  auto* grid = screen()->table()->findChild<QGridLayout*>();
   auto* unknown = grid->itemAtPosition(weekday, 1)->widget()->findChild<QLabel*>();
   EXPECT_EQ(unknown->property("brmRole").toString(), u"muted"_s);
   // A new site's only risk is the unchecked ownership; its message is the cell's hover text.

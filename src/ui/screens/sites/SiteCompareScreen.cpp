@@ -43,16 +43,18 @@ QWidget* headerCell(const Site& site, bool active, Navigator& navigator, QWidget
 
 QWidget* valueCell(QStringView rowKey, const ComparisonCell& value, QWidget* parent) {
   auto* cell = new QWidget(parent);
-  auto* row = new QHBoxLayout(cell);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(6);
+  auto* column = new QVBoxLayout(cell);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
   // Unknown stays visibly unknown, never a 0.
   QLabel* text =
       roleLabel(comparisonCellText(rowKey, value), value.value ? QString() : u"muted"_s, cell);
-  text->setWordWrap(true);
-  row->addWidget(text);
-  if (value.provenance) row->addWidget(new Badge(provenances().label(*value.provenance), {}, cell));
-  row->addStretch(1);
+  text->setWordWrap(false);  // short figures; wrapped ones read badly
+  column->addWidget(text);
+  // The source tag goes under the figure, so narrow columns keep the figure on one line.
+  if (value.provenance)
+    column->addWidget(new Badge(provenances().label(*value.provenance), {}, cell), 0,
+                      Qt::AlignLeft);
   if (rowKey == u"risks" && value.detail) cell->setToolTip(*value.detail);
   return cell;
 }

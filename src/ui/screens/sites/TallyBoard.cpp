@@ -140,8 +140,9 @@ TallyBoard::TallyBoard(QWidget* parent) : QWidget(parent) {
 
   samplesSection_ =
       new Collapsible(u"Phân loại một số người qua lại (không bắt buộc)"_s, false, this);
-  // The title stays at the left edge rather than spreading over the row.
-  samplesSection_->header()->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+  // The title stays at the left edge rather than in the middle of its row.
+  if (QLayoutItem* titleRow = samplesSection_->layout()->itemAt(0); titleRow && titleRow->layout())
+    titleRow->layout()->setAlignment(samplesSection_->header(), Qt::AlignLeft);
   QLabel* hint = roleLabel(u"Chỉ cần ghi mẫu vài người bạn nhận ra, không cần phân loại tất cả."_s,
                            u"hint"_s, samplesSection_);
   hint->setWordWrap(true);
