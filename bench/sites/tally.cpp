@@ -34,19 +34,7 @@ using namespace Qt::StringLiterals;
 using namespace brelmora;
 
 int main(int argc, char** argv) {
-  bench::SyntheticGui gui(argc, argv,
-                          {.sites = 3,
-                           .sessionsPerSite = 4,
-                           .competitorsPerSite = 5,
-                           .ingredients = 60,
-                           .recipes = 30,
-                           .linesPerRecipe = 6,
-                           .menuItems = 30,
-                           .equipment = 40,
-                           .floorPlans = 2,
-                           .objectsPerPlan = 40,
-                           .customTasks = 20,
-                           .weeklyMetrics = 12});
+  bench::SyntheticGui gui(argc, argv, testing::typicalShopSize());
   const int presses = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 200;
   bench::ScreenBench bench(gui, registerSiteToolScreens);
   const Project& project = *gui.provider().project();

@@ -299,6 +299,14 @@ TEST_F(SiteCountTest, ARefusedSaveKeepsTheCountsAndSaysWhy) {
   EXPECT_EQ(harness_->navigator().current().path, u"/site/s1/dem-luu-luong"_s);
 }
 
+TEST_F(SiteCountTest, AnUnknownSiteSaysSo) {
+  open({}, u"/site/khong-co/dem-luu-luong"_s);
+  ASSERT_NE(screen(), nullptr);
+  EXPECT_EQ(visibleLabelTexts(screen()), QStringList{u"Không tìm thấy mặt bằng."_s});
+  key(Qt::Key_Space);  // no counter to start or pause
+  EXPECT_EQ(screen()->counterState().status, CounterStatus::Idle);
+}
+
 TEST_F(SiteCountTest, UnsavedTalliesHoldNavigationAndTheWindowClose) {
   open({}, u"/site/s1/dem-luu-luong"_s);
   press(u"Bắt đầu đếm"_s);
