@@ -31,18 +31,7 @@ namespace {
 
 testing::SyntheticSize sizeFor(int argc, char** argv) {
   if (argc > 2 && std::strcmp(argv[2], "full") == 0) return {};
-  return {.sites = 3,
-          .sessionsPerSite = 4,
-          .competitorsPerSite = 5,
-          .ingredients = 60,
-          .recipes = 30,
-          .linesPerRecipe = 6,
-          .menuItems = 30,
-          .equipment = 40,
-          .floorPlans = 2,
-          .objectsPerPlan = 40,
-          .customTasks = 20,
-          .weeklyMetrics = 12};
+  return testing::typicalShopSize();
 }
 
 }  // namespace

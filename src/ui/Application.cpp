@@ -13,6 +13,7 @@
 #include "ui/screens/project/ProjectScreens.h"
 #include "ui/screens/shell/ShellScreens.h"
 #include "ui/screens/sites/SiteScreens.h"
+#include "ui/screens/sites/SiteToolScreens.h"
 #include "ui/screens/start/StartScreens.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/Navigator.h"
@@ -166,6 +167,7 @@ int runApplication(int& argc, char** argv) {
   registerProjectScreens(screens);
   registerScenarioLabScreens(screens);
   registerSiteScreens(screens);
+  registerSiteToolScreens(screens);
 
   // Declared before the window so that screens are destroyed before the services they read.
   std::unique_ptr<UiServices> services;

@@ -83,6 +83,12 @@ QPushButton:hover { background: @primaryDark; }
 QPushButton:focus { outline: none; border: 2px solid @text; }
 QPushButton[brmRole="secondary"] { background: @surface; color: @primaryDark; border: 1px solid @primary; }
 QPushButton[brmRole="secondary"]:hover { background: @primarySoft; }
+QPushButton[brmRole="tally"] { background: @surface; color: @primaryDark; border: 1px solid @primary;
+  border-radius: 12px; padding: 12px; }
+QPushButton[brmRole="tally"]:hover { background: @primarySoft; }
+QPushButton[brmRole="tally"]:disabled { background: @cream; border-color: @border; }
+QPushButton[brmRole="tally"] QLabel { background: transparent; }
+QPushButton[brmRole="tally"]:disabled QLabel { color: @muted; }
 QPushButton[brmRole="link"] { background: transparent; color: @primaryDark; border: none;
   padding: 2px 0; text-decoration: underline; font-weight: 600; }
 QPushButton[brmRole="link"]:focus { border: 1px dashed @primaryDark; }

@@ -1,5 +1,7 @@
 #include "ui/shell/Navigator.h"
 
+#include <QScopedValueRollback>
+
 namespace brelmora {
 
 namespace {
@@ -15,8 +17,22 @@ void Navigator::navigate(const QString& address) {
   navigate(Location::parse(address));
 }
 
+void Navigator::setLeaveGuard(QObject* owner, LeaveGuard guard) {
+  guardOwner_ = owner;
+  guard_ = std::move(guard);
+}
+
+bool Navigator::held(const Location& target, std::function<void()> go) {
+  if (resuming_ || guardOwner_.isNull() || !guard_ || target.path == current().path) return false;
+  return guard_([this, go = std::move(go)] {
+    const QScopedValueRollback<bool> resuming(resuming_, true);
+    go();
+  });
+}
+
 void Navigator::navigate(const Location& location) {
   if (location == current()) return;
+  if (held(location, [this, location] { navigate(location); })) return;
   entries_.resize(index_ + 1);
   entries_.append(location);
   if (entries_.size() > kMaxHistory) entries_.removeFirst();
@@ -26,18 +42,21 @@ void Navigator::navigate(const Location& location) {
 
 void Navigator::replace(const Location& location) {
   if (location == current()) return;
+  if (held(location, [this, location] { replace(location); })) return;
   entries_[index_] = location;
   emit locationChanged(current());
 }
 
 void Navigator::back() {
   if (!canGoBack()) return;
+  if (held(entries_.at(index_ - 1), [this] { back(); })) return;
   --index_;
   emit locationChanged(current());
 }
 
 void Navigator::forward() {
   if (!canGoForward()) return;
+  if (held(entries_.at(index_ + 1), [this] { forward(); })) return;
   ++index_;
   emit locationChanged(current());
 }

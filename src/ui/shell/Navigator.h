@@ -3,6 +3,9 @@
 #include "ui/shell/Location.h"
 
 #include <QObject>
+#include <QPointer>
+
+#include <functional>
 
 namespace brelmora {
 
@@ -27,11 +30,22 @@ class Navigator : public QObject {
 
   qsizetype historySize() const { return entries_.size(); }
 
+  // A screen with unsaved work may hold a move to another path. The guard is asked first; it
+  // answers true to hold the move and keeps `resume` to carry it out later (or drops it to
+  // stay). Moves within the same path pass. The guard ends with its owner.
+  using LeaveGuard = std::function<bool(std::function<void()> resume)>;
+  void setLeaveGuard(QObject* owner, LeaveGuard guard);
+
  signals:
   void locationChanged(const brelmora::Location& location);
 
  private:
+  bool held(const Location& target, std::function<void()> go);
+
   QList<Location> entries_;
+  QPointer<QObject> guardOwner_;
+  LeaveGuard guard_;
+  bool resuming_ = false;
   qsizetype index_ = 0;
 };
 

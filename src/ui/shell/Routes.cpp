@@ -32,6 +32,14 @@ QString templatePath(const QString& templateId) {
 QString caseStudyPath(const QString& caseId) {
   return u"/library/tinh-huong/"_s + segment(caseId);
 }
+QString sitePath(const QString& siteId, const QString& tab) {
+  const QString path = u"/site/"_s + segment(siteId);
+  return tab.isEmpty() ? path : path + u"?muc="_s + segment(tab);
+}
+QString siteCountPath(const QString& siteId, const QString& sessionId) {
+  const QString path = u"/site/"_s + segment(siteId) + u"/dem-luu-luong"_s;
+  return sessionId.isEmpty() ? path : path + u"?phien="_s + segment(sessionId);
+}
 
 void RouteTable::add(const QString& pattern) {
   patterns_.append(pattern);

@@ -45,6 +45,10 @@ QString sitePath(const QString& siteId);
 QString siteTrafficPath(const QString& siteId);
 QString templatePath(const QString& templateId);
 QString caseStudyPath(const QString& caseId);
+// A site's detail page, on the tab `tab` when given ("luu-luong"), and its counting screen, on
+// the saved session `sessionId` when given.
+QString sitePath(const QString& siteId, const QString& tab = {});
+QString siteCountPath(const QString& siteId, const QString& sessionId = {});
 
 // Route patterns: static segments and ":name" parameters.
 namespace routes {
