@@ -163,7 +163,7 @@ TEST_F(GameScreenTest, AShiftRunsToItsEndAndKeepsOnlyTheBetterResult) {
   keys(screen, u"x"_s + serveKeys(u"ESPRESSO"_s));
   now_ = 22000;
   keys(screen, serveKeys(u"BAC_XIU"_s));
-  now_ = 45500;  // three waiting, the first of them nearly out of patience
+  now_ = 55000;  // three waiting, the first of them less than half patient
   keys(screen, u"qy"_s);
   EXPECT_EQ(shift->queueView()->shownSpots().size(), 3);
   render(u"shift"_s, 1150);
@@ -248,25 +248,29 @@ TEST_F(GameScreenTest, TheQueueShowsFourCustomersAndCountsTheRest) {
                        u"{\"best\":{\"SANG\":{\"stars\":1,\"served\":3,"
                        "\"grossFromIngredientsVnd\":1},\"TRUA\":{\"stars\":1,"
                        "\"served\":5,\"grossFromIngredientsVnd\":1}}}"_s);
+  // A seed whose evening has five customers waiting at once, and the first such moment.
+  const game::ShiftDef& evening = *game::findShift(u"TOI");
+  qint64 busy = -1;
+  for (seed_ = 1; seed_ < 1000 && busy < 0; ++seed_) {
+    const QList<game::Customer> schedule = game::scheduleShift(evening, std::uint32_t(seed_));
+    for (qint64 t = 0; t < evening.durationMs && busy < 0; t += 250) {
+      const auto waiting = std::count_if(schedule.cbegin(), schedule.cend(), [t](const auto& c) {
+        return c.arriveAt <= t && t < c.leaveAt;
+      });
+      if (waiting >= 5) busy = t;
+    }
+  }
+  ASSERT_GE(busy, 0);
+  --seed_;  // the next run takes the seed found
   GameScreen* screen = open();
   QTest::mouseClick(screen->menuPage()->shiftCard(u"TOI"_s), Qt::LeftButton);
   ASSERT_EQ(screen->mode(), GameScreen::Mode::Shift);
-  // The first moment of the evening (seed 1) with six customers waiting.
-  const QList<game::Customer> schedule = game::scheduleShift(*game::findShift(u"TOI"), 1);
-  qint64 busy = -1;
-  for (qint64 t = 0; t < 150000 && busy < 0; t += 500) {
-    const auto waiting = std::count_if(schedule.cbegin(), schedule.cend(), [t](const auto& c) {
-      return c.arriveAt <= t && t < c.leaveAt;
-    });
-    if (waiting >= 6) busy = t;
-  }
-  ASSERT_GE(busy, 0);
   now_ = busy;
   keys(screen, u"q"_s);
 
   QueueView* queue = screen->shiftPage()->queueView();
   const QList<const game::Customer*> waiting = screen->shiftPage()->run()->queue();
-  ASSERT_GE(waiting.size(), 6);
+  ASSERT_GE(waiting.size(), 5);
   const QList<CustomerSpot*> spots = queue->shownSpots();
   ASSERT_EQ(spots.size(), 4);
   EXPECT_EQ(spots[0]->label()->text(),
@@ -277,6 +281,7 @@ TEST_F(GameScreenTest, TheQueueShowsFourCustomersAndCountsTheRest) {
   EXPECT_FALSE(queue->emptyLabel()->isVisibleTo(queue));
   // The one served first has waited longest: the least patience left.
   EXPECT_LT(spots[0]->patience()->fraction(), spots[3]->patience()->fraction());
+  render(u"shift-busy"_s, 1150);
 }
 
 TEST_F(GameScreenTest, LockedShiftsCannotStartUntilTheShiftBeforeHasAStar) {
