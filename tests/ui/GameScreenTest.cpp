@@ -266,7 +266,13 @@ TEST_F(GameScreenTest, TheQueueShowsFourCustomersAndCountsTheRest) {
   QTest::mouseClick(screen->menuPage()->shiftCard(u"TOI"_s), Qt::LeftButton);
   ASSERT_EQ(screen->mode(), GameScreen::Mode::Shift);
   now_ = busy;
-  keys(screen, u"q"_s);
+  keys(screen, u"h"_s);  // pause and resume: the state moves on to now
+  keys(screen, u"h"_s);
+  // Half of the front customer's recipe on the counter.
+  const QStringList steps =
+      game::findDrink(screen->shiftPage()->run()->front()->drinkId)->steps.mid(0, 3);
+  for (const QString& step : steps)
+    keys(screen, game::findStation(step)->key.toLower());
 
   QueueView* queue = screen->shiftPage()->queueView();
   const QList<const game::Customer*> waiting = screen->shiftPage()->run()->queue();

@@ -77,11 +77,11 @@ void LinkCard::setIconName(const QString& icon) {
   icon_->setVisible(!icon.isEmpty());
 }
 
-void LinkCard::addDetail(QWidget* widget) {
+void LinkCard::addDetail(QWidget* widget, Qt::Alignment alignment) {
   widget->setParent(this);
   widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   // Before the closing stretch, so the details stay under the summary.
-  texts_->insertWidget(texts_->count() - 1, widget, 0, Qt::AlignLeft);
+  texts_->insertWidget(texts_->count() - 1, widget, 0, alignment);
 }
 
 QSize LinkCard::sizeHint() const {

@@ -14,11 +14,11 @@ using namespace Qt::StringLiterals;
 namespace brelmora {
 
 namespace {
-constexpr int kArtHeight = 128;
+constexpr int kArtHeight = 150;
 }  // namespace
 
 CustomerSpot::CustomerSpot(QWidget* parent) : QWidget(parent) {
-  setMinimumWidth(116);
+  setMinimumWidth(96);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(8, kArtHeight, 8, 8);
@@ -58,7 +58,7 @@ void CustomerSpot::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(255, 255, 255, 215));
   } else {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 150));
+    p.setBrush(QColor(255, 255, 255, 120));
   }
   p.drawRoundedRect(box, 12, 12);
 
@@ -82,7 +82,7 @@ void CustomerSpot::paintEvent(QPaintEvent*) {
   p.setPen(themeColor(colors::kText));
   p.drawText(bubble.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextWordWrap, drink_);
 
-  paintCustomer(p, QRectF(box.left(), bubble.bottom() + 8, box.width(), kArtHeight - 50), look_);
+  paintCustomer(p, QRectF(box.left(), bubble.bottom() + 6, box.width(), kArtHeight - 52), look_);
 }
 
 }  // namespace brelmora

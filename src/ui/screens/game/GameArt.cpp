@@ -187,8 +187,11 @@ void paintBackdrop(QPainter& p, const QRectF& rect, bool board) {
   p.setClipRect(rect);
   const double counterTop = rect.bottom() - std::min(30.0, rect.height() * 0.2);
   paintBricks(p, QRectF(rect.left(), rect.top(), rect.width(), counterTop - rect.top()));
+  // With the board up, the lamps keep left of it.
+  const double lampSpread = board ? 0.22 : 0.3;
   for (int i = 0; i < 3; ++i)
-    paintLamp(p, rect.left() + rect.width() * (0.2 + 0.3 * i), rect.top(), 14 + (i % 2) * 10);
+    paintLamp(p, rect.left() + rect.width() * (0.18 + lampSpread * i), rect.top(),
+              14 + (i % 2) * 10);
   const double shelfY = rect.top() + (counterTop - rect.top()) * 0.62;
   paintShelf(p, rect.left() + 18, shelfY, std::min(170.0, rect.width() * 0.28));
   paintPlant(p, rect.right() - 34, counterTop);
@@ -218,8 +221,8 @@ void paintCustomer(QPainter& p, const QRectF& rect, int look, bool waving) {
   p.drawRoundedRect(QRectF(22, 72, 56, 68), 24, 24);
   if (waving) {
     p.save();
-    p.translate(76, 84);
-    p.rotate(-40);
+    p.translate(72, 82);
+    p.rotate(30);
     p.drawRoundedRect(QRectF(-6, -40, 13, 44), 6, 6);
     p.setBrush(skin);
     p.drawEllipse(QPointF(0.5, -42), 7, 7);

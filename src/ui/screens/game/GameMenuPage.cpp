@@ -19,20 +19,27 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace brelmora {
 
 namespace {
 
+// Room the hero keeps at its right for the art.
+constexpr int kHeroArtWidth = 250;
+
 // The art at the right of the hero: the first customer waving beside a cà phê muối.
 void paintHero(QPainter& p, const QRectF& r) {
   paintBackdrop(p, r, false);
   static const game::CupLayers cup = game::cupLayers(game::findDrink(u"CA_PHE_MUOI")->steps);
-  const double h = r.height() - 40;
-  const double right = r.right() - 70;
-  paintCup(p, QRectF(right - h * 0.75, r.bottom() - 30 - h * 0.8, h * 0.6, h * 0.8), cup, false);
-  paintCustomer(p, QRectF(right - h * 1.55, r.top() + 24, h * 0.75, h - 10), 1, true);
+  const double counterTop = r.bottom() - std::min(30.0, r.height() * 0.2);
+  const QRectF art(r.right() - kHeroArtWidth - 10, r.top() + 30, kHeroArtWidth - 60,
+                   counterTop - r.top() - 30);
+  paintCustomer(p, QRectF(art.left(), art.top(), art.width() * 0.55, art.height()), 1, true);
+  paintCup(p, QRectF(art.left() + art.width() * 0.55, art.bottom() - 120, art.width() * 0.45, 120),
+           cup, false);
 }
 
 QString keyCap(const QString& key) {
@@ -75,7 +82,7 @@ GameMenuPage::GameMenuPage(Navigator& navigator, QWidget* parent) : QWidget(pare
   intro->setWordWrap(true);
   panelColumn->addWidget(intro);
   heroRow->addWidget(panel, 1, Qt::AlignLeft | Qt::AlignTop);
-  heroRow->addStretch(1);
+  heroRow->addSpacing(kHeroArtWidth);
   column->addWidget(hero);
 
   addHeading(column, this, u"Chọn cách chơi"_s, HeadingLevel::Section);
@@ -89,13 +96,16 @@ GameMenuPage::GameMenuPage(Navigator& navigator, QWidget* parent) : QWidget(pare
   for (const game::ShiftDef& shift : game::shifts()) {
     auto* card = new LinkCard(shift.name, shift.description, u"game"_s, grid);
     card->setObjectName(shift.id);
-    card->addDetail(roleLabel(game::shiftCardLine(shift), u"strong"_s, card));
+    QLabel* line = roleLabel(game::shiftCardLine(shift), u"strong"_s, card);
+    line->setWordWrap(true);
+    card->addDetail(line);
     ShiftCardParts parts;
     if (!shift.unlockedBy.isEmpty()) {
       parts.locked = new Badge(game::lockedBadge(shift), Tone::Warning, card);
-      card->addDetail(parts.locked);
+      card->addDetail(parts.locked, Qt::AlignLeft);
     }
     parts.best = roleLabel({}, u"success"_s, card);
+    parts.best->setWordWrap(true);
     card->addDetail(parts.best);
     const QString id = shift.id;
     connect(card, &LinkCard::clicked, this, [this, id] { emit shiftChosen(id); });
@@ -130,7 +140,6 @@ GameMenuPage::GameMenuPage(Navigator& navigator, QWidget* parent) : QWidget(pare
                "giảm chuyển động."_s,
        .choices = {{u"AUTO"_s, u"Tự động"_s}, {u"ON"_s, u"Bật"_s}, {u"OFF"_s, u"Tắt"_s}}},
       howTo);
-  energy_->setMaximumWidth(520);
   connect(energy_, &ChoiceField::chosen, this, [this](const std::optional<QString>& code) {
     const QString c = code.value_or(u"AUTO"_s);
     emit energyChosen(c == u"ON"_s    ? game::Energy::On

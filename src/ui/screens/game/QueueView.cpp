@@ -18,9 +18,9 @@ namespace brelmora {
 
 QueueView::QueueView(QWidget* parent) : QWidget(parent) {
   setAccessibleName(u"Khách đang chờ"_s);
-  setMinimumHeight(236);
+  setMinimumHeight(262);
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(14, 40, 14, 36);
+  row->setContentsMargins(12, 40, 12, 36);
   row->setSpacing(10);
   for (int i = 0; i < kShown; ++i) {
     auto* spot = new CustomerSpot(this);

@@ -88,7 +88,7 @@ ShiftPage::ShiftPage(std::function<qint64()> monotonicMs, QWidget* parent)
   setStyleRole(recipeToggle_, "brmRole", u"link"_s);
   connect(recipeToggle_, &QPushButton::clicked, this, [this] {
     showRecipe_ = !showRecipe_;
-    afterChange({});
+    afterChange();
   });
   ticket_->body()->insertWidget(3, recipeToggle_, 0, Qt::AlignLeft);
   counterRow->addWidget(ticket_, 3);
@@ -153,7 +153,7 @@ void ShiftPage::start(const game::ShiftDef& shift, std::uint32_t seed) {
   shiftName_->setText(shift.name);
   shiftTime_->setSpan(0, run_->state().endsAt);
   veil_->hide();
-  afterChange({});
+  afterChange(QString());
 }
 
 void ShiftPage::abandon() {
@@ -207,19 +207,19 @@ bool ShiftPage::handleKey(const QKeyEvent& event) {
 
 void ShiftPage::pause() {
   if (!run_ || !run_->pause(monotonicMs_())) return;
-  afterChange({});
+  afterChange();
   resume_->setFocus();
 }
 
 void ShiftPage::resume() {
   if (!run_ || !run_->resume(monotonicMs_())) return;
-  afterChange({});
+  afterChange();
   setFocus();
 }
 
 void ShiftPage::endEarly() {
   if (!run_ || !run_->endEarly(monotonicMs_())) return;
-  afterChange({});
+  afterChange();
 }
 
 void ShiftPage::press(const QString& code) {
@@ -231,7 +231,7 @@ void ShiftPage::press(const QString& code) {
 
 void ShiftPage::pour() {
   if (!run_ || !run_->pour(monotonicMs_())) return;
-  afterChange({});
+  afterChange(QString());
 }
 
 void ShiftPage::serve() {
@@ -247,7 +247,7 @@ void ShiftPage::advance() {
   const std::optional<qint64> nextAt = run_->nextEventAt();
   if (nextAt && run_->clockNow(now) >= *nextAt) {
     run_->wake(now);
-    afterChange({});
+    afterChange();
     return;
   }
   // Only the bars and the cup move between events.
@@ -255,7 +255,7 @@ void ShiftPage::advance() {
   schedule(now);
 }
 
-void ShiftPage::afterChange(const QString& tone) {
+void ShiftPage::afterChange(std::optional<QString> tone) {
   const qint64 now = monotonicMs_();
   const game::ShiftState& state = run_->state();
   const int served = servedCount(state);
@@ -274,10 +274,12 @@ void ShiftPage::afterChange(const QString& tone) {
   cup_->setCup(state.cup, state.spoiled, now);
 
   message_->setText(run_->message());
-  QString messageTone = tone;
-  if (left > leftSeen_) messageTone = kWarning;
+  // An action's own message has its tone; a customer leaving warns; other events keep the line.
+  if (tone)
+    setStyleRole(message_, "tone", *tone);
+  else if (left > leftSeen_)
+    setStyleRole(message_, "tone", kWarning);
   leftSeen_ = left;
-  setStyleRole(message_, "tone", messageTone);
 
   const bool paused = run_->paused();
   const bool running = !paused && !run_->ended();

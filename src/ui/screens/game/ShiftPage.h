@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QKeyEvent;
@@ -61,8 +62,9 @@ class ShiftPage : public QWidget {
   void press(const QString& code);
   void pour();
   void serve();
-  // Shows the state after a call into the rules and arms the timer again.
-  void afterChange(const QString& tone);
+  // Shows the state after a call into the rules and arms the timer again. A player action gives
+  // the tone of its message; the game's own events give none.
+  void afterChange(std::optional<QString> tone = std::nullopt);
   void showClock(qint64 realMs);
   void schedule(qint64 realMs);
 

@@ -21,7 +21,7 @@ class StationButton : public QAbstractButton {
   bool highlighted() const { return highlighted_; }
 
   QSize sizeHint() const override { return {92, 84}; }
-  QSize minimumSizeHint() const override { return {78, 84}; }
+  QSize minimumSizeHint() const override { return {66, 84}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
