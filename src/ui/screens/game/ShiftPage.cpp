@@ -33,6 +33,7 @@ namespace {
 // minute moves about a pixel in this time.
 constexpr qint64 kBarStepMs = 250;
 constexpr qint64 kFrameMs = 16;
+constexpr int kWideStage = 900;
 const QString kWarning = u"warning"_s;
 const QString kSuccess = u"success"_s;
 
@@ -78,10 +79,12 @@ ShiftPage::ShiftPage(std::function<qint64()> monotonicMs, QWidget* parent)
   auto* queueCard = new Card(this);
   addHeading(queueCard->body(), queueCard, u"Khách đang chờ"_s, HeadingLevel::Group);
   queue_ = new QueueView(queueCard);
-  queueCard->body()->addWidget(queue_);
-  column->addWidget(queueCard);
-
-  auto* counterRow = new QHBoxLayout;
+  queueCard->body()->addWidget(queue_, 1);
+  stage_ = new QBoxLayout(QBoxLayout::TopToBottom);
+  stage_->setSpacing(14);
+  stage_->addWidget(queueCard, 3);
+  counterRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  auto* counterRow = counterRow_;
   counterRow->setSpacing(14);
   ticket_ = new RecipeTicket(u"Phiếu gọi món"_s, this);
   recipeToggle_ = new QPushButton(u"Xem công thức"_s, ticket_);
@@ -96,7 +99,8 @@ ShiftPage::ShiftPage(std::function<qint64()> monotonicMs, QWidget* parent)
   cup_ = new CupView(cupCard);
   cupCard->body()->addWidget(cup_, 1);
   counterRow->addWidget(cupCard, 2);
-  column->addLayout(counterRow);
+  stage_->addLayout(counterRow, 1);
+  column->addLayout(stage_);
 
   message_ = roleLabel({}, u"gameMessage"_s, this);
   message_->setWordWrap(true);
@@ -315,6 +319,10 @@ void ShiftPage::schedule(qint64 realMs) {
 void ShiftPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   veil_->setGeometry(rect());
+  // Wide enough: the ticket and the cup stand beside the queue, so the stations stay in view.
+  const bool wide = width() >= kWideStage;
+  stage_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  counterRow_->setDirection(wide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 }  // namespace brelmora

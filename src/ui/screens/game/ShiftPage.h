@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -75,6 +76,8 @@ class ShiftPage : public QWidget {
   int leftSeen_ = 0;
   QTimer timer_;
 
+  QBoxLayout* stage_;
+  QBoxLayout* counterRow_;
   QLabel* shiftName_;
   QLabel* served_;
   TimerBar* shiftTime_;
