@@ -6,9 +6,9 @@
 #include "ui/kit/Theme.h"
 #include "ui/screens/game/CupView.h"
 #include "ui/screens/game/GameArt.h"
+#include "ui/screens/game/GameWidgets.h"
 #include "ui/screens/game/PaintedView.h"
 #include "ui/screens/game/RecipeTicket.h"
-#include "ui/screens/game/StationButton.h"
 #include "ui/screens/game/StationPad.h"
 
 #include <QHBoxLayout>
@@ -43,9 +43,7 @@ PracticePage::PracticePage(std::function<qint64()> monotonicMs, QWidget* parent)
   counterRow->setSpacing(14);
   ticket_ = new RecipeTicket(u"Học công thức"_s, this);
   counterRow->addWidget(ticket_, 3);
-  auto* cupCard = new Card(this);
-  cup_ = new CupView(cupCard);
-  cupCard->body()->addWidget(cup_, 1);
+  Card* cupCard = newCupCard(cup_, this);
   counterRow->addWidget(cupCard, 2);
   column->addLayout(counterRow);
 
@@ -65,8 +63,7 @@ PracticePage::PracticePage(std::function<qint64()> monotonicMs, QWidget* parent)
   }
   column->addWidget(chipBox);
 
-  message_ = roleLabel({}, u"gameMessage"_s, this);
-  message_->setWordWrap(true);
+  message_ = newMessageLine(this);
   column->addWidget(message_);
 
   stations_ = new StationPad(this);
@@ -113,13 +110,10 @@ bool PracticePage::handleKey(const QKeyEvent& event) {
     default:
       break;
   }
-  const QString text = event.text();
-  if (text.size() != 1) return false;
-  if (StationButton* b = stations_->forKey(text.front())) {
-    press(b->objectName());
-    return true;
-  }
-  return false;
+  const QString code = stations_->codeForKey(event);
+  if (code.isEmpty()) return false;
+  press(code);
+  return true;
 }
 
 void PracticePage::press(const QString& code) {

@@ -7,9 +7,9 @@
 #include "ui/kit/Theme.h"
 #include "ui/screens/game/CupView.h"
 #include "ui/screens/game/GameArt.h"
+#include "ui/screens/game/GameWidgets.h"
 #include "ui/screens/game/QueueView.h"
 #include "ui/screens/game/RecipeTicket.h"
-#include "ui/screens/game/StationButton.h"
 #include "ui/screens/game/StationPad.h"
 #include "ui/screens/game/TimerBar.h"
 
@@ -95,15 +95,12 @@ ShiftPage::ShiftPage(std::function<qint64()> monotonicMs, QWidget* parent)
   });
   ticket_->body()->insertWidget(3, recipeToggle_, 0, Qt::AlignLeft);
   counterRow->addWidget(ticket_, 3);
-  auto* cupCard = new Card(this);
-  cup_ = new CupView(cupCard);
-  cupCard->body()->addWidget(cup_, 1);
+  Card* cupCard = newCupCard(cup_, this);
   counterRow->addWidget(cupCard, 2);
   stage_->addLayout(counterRow, 1);
   column->addLayout(stage_);
 
-  message_ = roleLabel({}, u"gameMessage"_s, this);
-  message_->setWordWrap(true);
+  message_ = newMessageLine(this);
   column->addWidget(message_);
 
   stations_ = new StationPad(this);
@@ -200,13 +197,10 @@ bool ShiftPage::handleKey(const QKeyEvent& event) {
     default:
       break;
   }
-  const QString text = event.text();
-  if (text.size() != 1) return false;
-  if (StationButton* b = stations_->forKey(text.front())) {
-    press(b->objectName());
-    return true;
-  }
-  return false;
+  const QString code = stations_->codeForKey(event);
+  if (code.isEmpty()) return false;
+  press(code);
+  return true;
 }
 
 void ShiftPage::pause() {

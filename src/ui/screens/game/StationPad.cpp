@@ -4,6 +4,7 @@
 #include "ui/screens/game/StationButton.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 
 namespace brelmora {
 
@@ -25,12 +26,14 @@ StationPad::StationPad(QWidget* parent) : QWidget(parent) {
   }
 }
 
-StationButton* StationPad::forKey(QChar key) const {
-  const QChar upper = key.toUpper();
-  for (StationButton* b : buttons_) {
-    if (b->station().key == upper) return b;
+QString StationPad::codeForKey(const QKeyEvent& event) const {
+  const QString text = event.text();
+  if (text.size() != 1) return {};
+  const QChar upper = text.front().toUpper();
+  for (const StationButton* b : buttons_) {
+    if (b->station().key == upper) return b->station().code;
   }
-  return nullptr;
+  return {};
 }
 
 StationButton* StationPad::station(const QString& code) const {

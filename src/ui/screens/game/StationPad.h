@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace brelmora {
 
 class StationButton;
@@ -14,8 +16,8 @@ class StationPad : public QWidget {
  public:
   explicit StationPad(QWidget* parent = nullptr);
 
-  // The station whose key this is (either case); null for any other key.
-  StationButton* forKey(QChar key) const;
+  // The station whose letter the key types (either case); empty for any other key.
+  QString codeForKey(const QKeyEvent& event) const;
   StationButton* station(const QString& code) const;
   const QList<StationButton*>& buttons() const { return buttons_; }
   void setHighlighted(const QString& code);
