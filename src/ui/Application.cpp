@@ -8,6 +8,7 @@
 #include "ui/kit/Theme.h"
 #include "ui/screens/dashboard/DashboardScreen.h"
 #include "ui/screens/finance/FinanceScreens.h"
+#include "ui/screens/game/GameScreens.h"
 #include "ui/screens/lab/ScenarioLabScreens.h"
 #include "ui/screens/menu/MenuScreens.h"
 #include "ui/screens/project/ProjectScreens.h"
@@ -168,6 +169,7 @@ int runApplication(int& argc, char** argv) {
   registerScenarioLabScreens(screens);
   registerSiteScreens(screens);
   registerSiteToolScreens(screens);
+  registerGameScreens(screens);
 
   // Declared before the window so that screens are destroyed before the services they read.
   std::unique_ptr<UiServices> services;

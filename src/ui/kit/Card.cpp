@@ -39,6 +39,7 @@ LinkCard::LinkCard(const QString& title, const QString& summary, const QString& 
   icon_->setVisible(!icon.isEmpty());
   row->addWidget(icon_, 0, Qt::AlignTop);
   auto* texts = new QVBoxLayout;
+  texts_ = texts;
   texts->setSpacing(4);
   titleLabel_ = new QLabel(title, this);
   titleLabel_->setWordWrap(true);
@@ -74,6 +75,13 @@ void LinkCard::setSummary(const QString& summary) {
 void LinkCard::setIconName(const QString& icon) {
   icon_->setName(icon);
   icon_->setVisible(!icon.isEmpty());
+}
+
+void LinkCard::addDetail(QWidget* widget, Qt::Alignment alignment) {
+  widget->setParent(this);
+  widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Before the closing stretch, so the details stay under the summary.
+  texts_->insertWidget(texts_->count() - 1, widget, 0, alignment);
 }
 
 QSize LinkCard::sizeHint() const {

@@ -35,6 +35,8 @@ class LinkCard : public QAbstractButton {
   void setTitle(const QString& title);
   void setSummary(const QString& summary);
   void setIconName(const QString& icon);
+  // Adds a widget under the summary (a status line; a badge aligned left).
+  void addDetail(QWidget* widget, Qt::Alignment alignment = {});
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   bool hasHeightForWidth() const override { return true; }
@@ -50,6 +52,7 @@ class LinkCard : public QAbstractButton {
   Icon* icon_ = nullptr;
   QLabel* titleLabel_ = nullptr;
   QLabel* summaryLabel_ = nullptr;
+  QVBoxLayout* texts_ = nullptr;
 };
 
 }  // namespace brelmora

@@ -51,6 +51,26 @@ QFrame[brmRole="card"], QAbstractButton[brmRole="linkCard"] {
 QFrame[brmRole="card"][tone="warning"] { background: @warningSoft; border-color: @warning; }
 QAbstractButton[brmRole="linkCard"]:hover { border-color: @primary; }
 QAbstractButton[brmRole="linkCard"]:focus { border: 2px solid @primary; }
+QAbstractButton[brmRole="linkCard"]:disabled { background: @cream; }
+QAbstractButton[brmRole="linkCard"]:disabled QLabel[brmRole="cardTitle"] { color: @muted; }
+QLabel[brmRole="gameSpotLabel"] { font-size: 12px; color: @text; background: transparent; }
+QLabel[brmRole="gameSpotLabel"][current="true"] { font-weight: 700; color: @primaryDark; }
+QLabel[brmRole="gameMore"] { background: @surface; color: @primaryDark; border-radius: 16px;
+  padding: 6px 10px; font-weight: 700; font-size: 15px; }
+QLabel[brmRole="gameBubble"] { background: @surface; color: @text; border: 1px solid @border;
+  border-radius: 14px; padding: 10px 18px; font-weight: 600; }
+QLabel[brmRole="gameMessage"] { background: @surface; border: 1px solid @border; border-radius: 10px;
+  padding: 10px 14px; color: @text; }
+QLabel[brmRole="gameMessage"][tone="warning"] { background: @warningSoft; border-color: @warning; color: @warning; }
+QLabel[brmRole="gameMessage"][tone="success"] { background: @successSoft; border-color: @success; color: @success; }
+QLabel[brmRole="gameStep"] { color: @text; }
+QLabel[brmRole="gameStep"][state="done"] { color: @success; }
+QLabel[brmRole="gameStep"][state="next"] { color: @primaryDark; font-weight: 700; }
+QLabel[brmRole="gamePrice"] { color: @primaryDark; font-weight: 700; font-size: 15px; }
+QWidget[brmRole="gameHeroPanel"] { background: rgba(250, 246, 239, 235); border-radius: 14px; }
+QWidget[brmRole="gameHeroPanel"] QLabel { background: transparent; }
+QWidget[brmRole="gameVeil"] { background: rgba(31, 42, 36, 110); }
+QLabel[brmRole="gameLedgerTotal"] { font-weight: 700; font-size: 16px; color: @text; }
 QLabel[brmRole="cardTitle"] { font-size: 15px; font-weight: 700; color: @primaryDark; }
 
 QFrame[brmRole="notice"] { border-radius: 10px; border: 1px solid @border; background: @surface; }
