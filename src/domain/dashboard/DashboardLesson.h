@@ -22,6 +22,11 @@ struct DashboardLesson {
   QString moduleId{};
   QString level{};  // ENTRY, BEGINNER, INTERMEDIATE or ADVANCED
   QList<QString> relatedToolIds{};
+  // What the legal tab lists and how fresh the content is.
+  QString lastReviewedAt{};  // calendar date "YYYY-MM-DD"
+  bool legalSensitive = false;
+  bool marketSensitive = false;
+  QString legalTopic{};  // a legal topic code, empty for none
 
   bool operator==(const DashboardLesson&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "domain/project/Project.h"
 #include "storage/ProjectProvider.h"
+#include "ui/HostServices.h"
 #include "ui/kit/Card.h"
 #include "ui/kit/Collapsible.h"
 #include "ui/kit/TabStrip.h"
@@ -11,6 +12,8 @@
 #include "ui/screens/project/ProjectSiteCards.h"
 #include "ui/screens/project/ProjectTabs.h"
 #include "ui/screens/start/StartPage.h"
+#include "ui/screens/workbook/WorkbookServices.h"
+#include "ui/screens/workbook/WorkbookTab.h"
 #include "ui/sections/SectionPage.h"
 #include "ui/shell/Shell.h"
 
@@ -33,8 +36,13 @@ QStringList founderKeysOf(const QString& tabId) {
 
 }  // namespace
 
-ProjectPageScreen::ProjectPageScreen(ScreenContext& context, const ProjectTab& tab, QWidget* parent)
-    : ProjectScreen(context, parent), tab_(tab) {
+ProjectPageScreen::ProjectPageScreen(ScreenContext& context, const ProjectTab& tab,
+                                     ProjectPageDialogs dialogs, QWidget* parent)
+    : ProjectScreen(context, parent), tab_(tab), dialogs_(dialogs) {
+  if (context.host != nullptr) {
+    if (dialogs_.messages == nullptr) dialogs_.messages = &context.host->messages();
+    if (dialogs_.files == nullptr) dialogs_.files = &context.host->fileDialogs();
+  }
   setObjectName(u"projectPage"_s);
   follow();
 }
@@ -82,6 +90,10 @@ QWidget* ProjectPageScreen::createContent() {
       siteCards_ = new ProjectSiteCards(section_);
       section_->content()->addWidget(siteCards_);
     }
+    const WorkbookServices services{&provider(), &navigator(), dialogs_.messages, dialogs_.files,
+                                    &context()};
+    workbook_ = createWorkbookTab(tab_.id, services, section_);
+    if (workbook_ != nullptr) section_->content()->addWidget(workbook_);
     layout->addWidget(section_);
   }
   return box;
@@ -91,6 +103,7 @@ void ProjectPageScreen::refresh(const Project& project) {
   name_->setText(project.name);
   if (overview_ != nullptr) overview_->showProject(project);
   if (siteCards_ != nullptr) siteCards_->showProject(project);
+  if (workbook_ != nullptr) workbook_->showProject(project);
   if (!revealed_) {
     // An address that arrived while the project was loading: the shell found nothing to scroll
     // to then, so the page does it once its content exists.

@@ -6,11 +6,20 @@ class QLabel;
 
 namespace brelmora {
 
+class FileDialogService;
+class MessageService;
 class ProjectOverview;
 class ProjectSiteCards;
+class WorkbookTab;
 class SectionPage;
 class TabStrip;
 struct ProjectTab;
+
+// What answers a tab's yes/no prompts and save dialogs; null uses the host's.
+struct ProjectPageDialogs {
+  MessageService* messages = nullptr;
+  FileDialogService* files = nullptr;
+};
 
 // "/project" and "/project/{tab}": eyebrow, the project's name, the tab bar and the chosen tab.
 // An address fragment naming a gate card or a gate item opens the collapsible that holds it.
@@ -18,7 +27,8 @@ class ProjectPageScreen : public ProjectScreen {
   Q_OBJECT
 
  public:
-  ProjectPageScreen(ScreenContext& context, const ProjectTab& tab, QWidget* parent = nullptr);
+  ProjectPageScreen(ScreenContext& context, const ProjectTab& tab, ProjectPageDialogs dialogs = {},
+                    QWidget* parent = nullptr);
 
   void showLocation(const RouteMatch& match) override;
 
@@ -27,6 +37,8 @@ class ProjectPageScreen : public ProjectScreen {
   SectionPage* section() const { return section_; }
   // The sites tab's cards; null on other tabs.
   ProjectSiteCards* siteCards() const { return siteCards_; }
+  // The content of a workbook tab, or null.
+  WorkbookTab* workbook() const { return workbook_; }
 
  protected:
   QWidget* createContent() override;
@@ -39,6 +51,7 @@ class ProjectPageScreen : public ProjectScreen {
   QWidget* openFragment();
 
   const ProjectTab& tab_;
+  ProjectPageDialogs dialogs_;
   QString fragment_;
   bool revealed_ = true;
   QLabel* name_ = nullptr;
@@ -46,6 +59,7 @@ class ProjectPageScreen : public ProjectScreen {
   ProjectOverview* overview_ = nullptr;
   SectionPage* section_ = nullptr;
   ProjectSiteCards* siteCards_ = nullptr;
+  WorkbookTab* workbook_ = nullptr;
 };
 
 }  // namespace brelmora
