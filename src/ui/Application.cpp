@@ -10,6 +10,7 @@
 #include "ui/screens/finance/FinanceScreens.h"
 #include "ui/screens/lab/ScenarioLabScreens.h"
 #include "ui/screens/menu/MenuScreens.h"
+#include "ui/screens/opening/OpeningScreens.h"
 #include "ui/screens/project/ProjectScreens.h"
 #include "ui/screens/shell/ShellScreens.h"
 #include "ui/screens/start/StartScreens.h"
@@ -162,6 +163,7 @@ int runApplication(int& argc, char** argv) {
   registerDashboardScreen(screens);
   registerMenuScreens(screens);
   registerFinanceScreens(screens);
+  registerOpeningScreens(screens);
   registerProjectScreens(screens);
   registerScenarioLabScreens(screens);
 
