@@ -14,7 +14,7 @@ QStringList lines(const QByteArray& csv) {
 }
 
 TEST(WeeklyMetricsCsv, StartsWithByteOrderMarkAndVietnameseHeader) {
-  const QByteArray csv = weeklyMetricsCsv({});
+  const QByteArray csv = weeklyMetricsCsv(QList<WeeklyMetric>());
   ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
   const QStringList rows = lines(csv);
   ASSERT_EQ(rows.size(), 1);
@@ -23,9 +23,16 @@ TEST(WeeklyMetricsCsv, StartsWithByteOrderMarkAndVietnameseHeader) {
 }
 
 TEST(WeeklyMetricsCsv, WeeksAsPlainIntegersAndRatiosWithEmptyUnknowns) {
-  WeeklyMetric full{u"2026-12-08"_s, 40000000, 1000,         13000000,    9990000,
-                    600000,          12,       std::nullopt, std::nullopt};
-  WeeklyMetric noSales{u"2026-12-15"_s};
+  WeeklyMetric full;
+  full.weekStart = u"2026-12-08"_s;
+  full.salesVnd = 40000000;
+  full.orders = 1000;
+  full.cogsVnd = 13000000;
+  full.laborVnd = 9990000;
+  full.wasteVnd = 600000;
+  full.reviews = 12;
+  WeeklyMetric noSales;
+  noSales.weekStart = u"2026-12-15"_s;
   noSales.orders = 0;
   noSales.cogsVnd = 5000000;
   const QStringList rows = lines(weeklyMetricsCsv({full, noSales}));
