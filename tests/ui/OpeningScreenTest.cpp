@@ -356,6 +356,19 @@ TEST_F(OpeningScreenTest, WeeksAddedOutOfOrderAreListedByStartWithTheirRatios) {
   settle();
   ASSERT_EQ(current().opening.weeklyMetrics.size(), 2);
   EXPECT_EQ(current().opening.weeklyMetrics.first().salesVnd, 40000000);
+  // Six more weeks of trading for the chart's picture.
+  for (int i = 0; i < 6; ++i) {
+    const QString start = QDate(2026, 12, 22).addDays(7 * i).toString(Qt::ISODate);
+    edit(addWeek(start));
+    edit(updateWeek(start, [i](WeeklyMetric& w) {
+      w.salesVnd = 42000000 + 3000000 * i;
+      w.orders = 1050 + 60 * i;
+      w.cogsVnd = 14000000 + 600000 * i;
+      w.laborVnd = 10000000;
+      w.wasteVnd = i == 2 ? std::optional<qint64>() : std::optional<qint64>(900000 - 80000 * i);
+    }));
+  }
+  EXPECT_EQ(ledger->chart()->series().at(0).values.size(), 8);
   renderBoth(u"/opening?muc=90-ngay"_s, u"opening-90-days"_s, 1900);
 }
 

@@ -3,9 +3,9 @@
 #include "domain/format/Display.h"
 #include "domain/opening/OpeningPlan.h"
 #include "domain/project/Codes.h"
+#include "ui/kit/FlowLayout.h"
 #include "ui/kit/Label.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -19,15 +19,14 @@ TaskSummary::TaskSummary(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(2);
   title_ = roleLabel(QString(), u"strong"_s, this);
   layout->addWidget(title_);
-  auto* line = new QHBoxLayout;
-  line->setSpacing(0);
+  // The overdue mark moves under the line when a narrow card has no room beside it.
+  auto* line = new FlowLayout(nullptr, 0);
   meta_ = roleLabel(QString(), u"muted"_s, this);
   meta_->setWordWrap(false);
   overdue_ = roleLabel(u" · trễ hạn"_s, u"error"_s, this);
   overdue_->setWordWrap(false);
   line->addWidget(meta_);
   line->addWidget(overdue_);
-  line->addStretch(1);
   layout->addLayout(line);
 }
 

@@ -157,8 +157,11 @@ void TimelineChart::paintEvent(QPaintEvent*) {
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, entry.label);
     p.setFont(plain);
     p.setPen(themeColor(colors::kMuted));
-    p.drawText(QRectF(col.left(), col.top() + 32, col.width(), 16), Qt::AlignHCenter,
-               entry.date ? formatDate(calendarDateText(*entry.date)) : u"Chưa có ngày"_s);
+    QString date = entry.date ? formatDate(calendarDateText(*entry.date)) : u"Chưa có ngày"_s;
+    // A narrow column drops the year, which the axis ends already show.
+    if (entry.date && QFontMetricsF(plain).horizontalAdvance(date) > col.width())
+      date = date.left(5);
+    p.drawText(QRectF(col.left(), col.top() + 32, col.width(), 16), Qt::AlignHCenter, date);
     // The done/count bar.
     const QRectF bar(col.left() + 6, col.top() + 54, col.width() - 12, 6);
     p.setPen(Qt::NoPen);

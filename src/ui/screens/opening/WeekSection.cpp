@@ -66,11 +66,11 @@ WeekSection::WeekSection(const OpeningServices& services, const WeeklyMetric& we
           updateWeek(weekStart_, [member, whole](WeeklyMetric& w) { w.*member = whole; }));
     });
     const int at = int(fields_.size());
-    grid->addWidget(field, at / 3, at % 3);
+    grid->addWidget(field, at / 2, at % 2, Qt::AlignTop);
     fields_.append(field);
   }
-  for (int c = 0; c < 3; ++c)
-    grid->setColumnStretch(c, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
   body()->addLayout(grid);
   ratios_ = new QLabel(this);
   ratios_->setWordWrap(true);
