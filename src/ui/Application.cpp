@@ -11,6 +11,7 @@
 #include "ui/screens/game/GameScreens.h"
 #include "ui/screens/lab/ScenarioLabScreens.h"
 #include "ui/screens/menu/MenuScreens.h"
+#include "ui/screens/opening/OpeningScreens.h"
 #include "ui/screens/project/ProjectScreens.h"
 #include "ui/screens/shell/ShellScreens.h"
 #include "ui/screens/sites/SiteScreens.h"
@@ -165,6 +166,7 @@ int runApplication(int& argc, char** argv) {
   registerDashboardScreen(screens);
   registerMenuScreens(screens);
   registerFinanceScreens(screens);
+  registerOpeningScreens(screens);
   registerProjectScreens(screens);
   registerScenarioLabScreens(screens);
   registerSiteScreens(screens);

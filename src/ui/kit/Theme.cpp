@@ -88,6 +88,17 @@ QWidget[brmRole="statusWaiting"] { color: @muted; }
 QFrame[brmRole="itemRow"] { border: none; border-top: 1px solid @border; background: transparent; }
 QWidget[brmRole="gateCard"] { background: @surface; border: 1px solid @border; border-radius: 12px; }
 QWidget[brmRole="gateCard"] QLabel { background: transparent; }
+QFrame[brmRole="taskRow"] { border: none; border-top: 1px solid @border; background: transparent; }
+QFrame[brmRole="taskRow"][taskStatus="DOING"] { background: @infoSoft; }
+QFrame[brmRole="taskRow"][taskStatus="DONE"] { background: @successSoft; }
+QFrame[brmRole="taskRow"][taskStatus="NOT_APPLICABLE"] { background: @cream; }
+QFrame[brmRole="taskRow"][overdue="true"] { background: @dangerSoft; border-left: 3px solid @danger; }
+QFrame[brmRole="phaseRow"] { border: none; border-radius: 8px; background: transparent; }
+QFrame[brmRole="phaseRow"][current="true"] { background: @primarySoft; border-left: 3px solid @primary; }
+QAbstractButton[brmRole="toggleCard"] { background: @surface; border: 1px solid @border; border-radius: 12px; }
+QAbstractButton[brmRole="toggleCard"]:hover { border-color: @primary; }
+QAbstractButton[brmRole="toggleCard"]:checked { background: @primarySoft; border: 2px solid @primary; }
+QAbstractButton[brmRole="toggleCard"]:focus { border: 2px dashed @primaryDark; }
 QFrame[brmRole="lessonRow"] { border: none; border-top: 1px solid @border; background: transparent; }
 
 QLabel[brmRole="badge"] { border-radius: 9px; padding: 1px 8px; font-size: 12px; font-weight: 600;
