@@ -8,6 +8,7 @@
 #include "ui/kit/Heading.h"
 #include "ui/kit/InputField.h"
 #include "ui/kit/LinkButton.h"
+#include "ui/kit/ShowMoreButton.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/sites/SiteCard.h"
 #include "ui/shell/Navigator.h"
@@ -22,6 +23,10 @@
 using namespace Qt::StringLiterals;
 
 namespace brelmora {
+
+namespace {
+constexpr int kPageSize = 20;
+}  // namespace
 
 SiteListPage::SiteListPage(const SiteServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
@@ -50,6 +55,10 @@ SiteListPage::SiteListPage(const SiteServices& services, QWidget* parent)
       list, [](const SiteCardText& text) { return text.id; },
       [this](const SiteCardText& text) { return new SiteCard(*services_.navigator, text, this); },
       [](SiteCard* card, const SiteCardText& text) { card->showText(text); });
+  // A project with hundreds of sites shows them a page at a time.
+  more_ = new ShowMoreButton(u"mặt bằng"_s, kPageSize, this);
+  connect(more_, &ShowMoreButton::grown, this, &SiteListPage::showCards);
+  layout->addWidget(more_, 0, Qt::AlignLeft);
 
   auto* form = new Card(this);
   form->setAccessibleName(u"Thêm mặt bằng"_s);
@@ -89,16 +98,29 @@ std::variant<QString, QFuture<void>> SiteListPage::addFromForm() {
   });
 }
 
-void SiteListPage::showProject(const Project& project, const FinanceInputs* inputs) {
-  QList<SiteCardText> texts;
-  texts.reserve(project.sites.size());
-  for (const Site& site : project.sites)
-    texts.append(siteCardText(site, inputs, project.activeSiteId == site.id));
-  cards_->reconcile(texts);
-  empty_->setVisible(project.sites.isEmpty());
-  header_->setVisible(!project.sites.isEmpty());
-  count_->setText(QString::number(project.sites.size()) + u" mặt bằng"_s);
-  compare_->setVisible(project.sites.size() >= 2);
+void SiteListPage::showProject(std::shared_ptr<const Project> project,
+                               const FinanceInputs& inputs) {
+  project_ = std::move(project);
+  inputs_ = inputs;
+  const qsizetype count = project_->sites.size();
+  showCards();
+  empty_->setVisible(count == 0);
+  header_->setVisible(count > 0);
+  count_->setText(QString::number(count) + u" mặt bằng"_s);
+  compare_->setVisible(count >= 2);
+}
+
+void SiteListPage::showCards() {
+  const Project& project = *project_;
+  showPage(*cards_, project.sites.size(), *more_, [this, &project](qsizetype shown) {
+    QList<SiteCardText> texts;
+    texts.reserve(shown);
+    for (qsizetype i = 0; i < shown; ++i) {
+      const Site& site = project.sites.at(i);
+      texts.append(siteCardText(site, &inputs_, project.activeSiteId == site.id));
+    }
+    return texts;
+  });
 }
 
 }  // namespace brelmora

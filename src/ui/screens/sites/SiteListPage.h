@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/finance/FinanceCalculators.h"
 #include "domain/sites/SiteListText.h"
 #include "ui/kit/KeyedList.h"
 #include "ui/screens/sites/SiteCard.h"
@@ -18,7 +19,7 @@ namespace brelmora {
 class FormError;
 class InputField;
 class LinkButton;
-struct FinanceInputs;
+class ShowMoreButton;
 struct Project;
 
 // The site list's own content: the count and the comparison link, one card per site, the add
@@ -30,8 +31,8 @@ class SiteListPage : public QWidget {
   explicit SiteListPage(const SiteServices& services, QWidget* parent = nullptr);
   ~SiteListPage() override;
 
-  // The cards' break-even uses these finance inputs (null: none to compare with).
-  void showProject(const Project& project, const FinanceInputs* inputs);
+  // The cards' break-even uses these finance inputs of the project.
+  void showProject(std::shared_ptr<const Project> project, const FinanceInputs& inputs);
 
   QLabel* emptyLabel() const { return empty_; }
   QLabel* countLabel() const { return count_; }
@@ -42,9 +43,11 @@ class SiteListPage : public QWidget {
   QPushButton* addButton() const { return add_; }
   FormError* addError() const { return error_; }
   QWidget* mapSlot() const { return map_; }
+  ShowMoreButton* moreButton() const { return more_; }
 
  private:
   std::variant<QString, QFuture<void>> addFromForm();
+  void showCards();
 
   SiteServices services_;
   QLabel* empty_ = nullptr;
@@ -52,6 +55,10 @@ class SiteListPage : public QWidget {
   QLabel* count_ = nullptr;
   LinkButton* compare_ = nullptr;
   std::unique_ptr<KeyedList<SiteCardText, SiteCard>> cards_;
+  ShowMoreButton* more_ = nullptr;
+  // What the cards are worked out from; only the shown ones are.
+  std::shared_ptr<const Project> project_;
+  FinanceInputs inputs_;
   InputField* name_ = nullptr;
   QPushButton* add_ = nullptr;
   FormError* error_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/screens/sites/SiteListScreen.h"
 
 #include "domain/finance/FinanceModel.h"
+#include "domain/menu/MenuAnalysisCache.h"
 #include "ui/screens/sites/SiteListPage.h"
 #include "ui/screens/start/StartPage.h"
 #include "ui/sections/SectionPage.h"
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace brelmora {
 
 SiteListScreen::SiteListScreen(ScreenContext& context, QWidget* parent)
-    : ProjectScreen(context, parent) {
+    : ProjectScreen(context, parent), menu_(std::make_unique<MenuAnalysisCache>()) {
   setObjectName(u"siteListScreen"_s);
   follow();
 }
@@ -29,15 +30,19 @@ QWidget* SiteListScreen::createContent() {
                   u"xem và so sánh bằng số liệu. Mọi chức năng dùng được cả khi không có mạng."_s,
                   {u"site."_s},
                   {u"site-selection"_s, u"site-inspection-lease"_s, u"hanoi-zones"_s},
-                  1});
+                  1},
+      nullptr, menu_.get());
   page_ = new SiteListPage({&provider(), &navigator(), nullptr}, section);
   section->content()->addWidget(page_);
   return section;
 }
 
-void SiteListScreen::refresh(const Project& project) {
-  const FinanceModel model = buildFinanceModel(project);
-  page_->showProject(project, &model.inputs);
+SiteListScreen::~SiteListScreen() = default;
+
+void SiteListScreen::refresh(const Project&) {
+  // The gate items under the page and the cards' finance plan share one menu analysis.
+  const std::shared_ptr<const AnalysedMenu> menu = menu_->of(shownProject());
+  page_->showProject(menu->project, buildFinanceModel(*menu->project, menu->analysis).inputs);
 }
 
 }  // namespace brelmora

@@ -2,8 +2,11 @@
 
 #include "ui/shell/ProjectScreen.h"
 
+#include <memory>
+
 namespace brelmora {
 
+class MenuAnalysisCache;
 class SiteListPage;
 
 // "/site": the candidate sites of the project, each as a card, and the form that adds one.
@@ -12,6 +15,7 @@ class SiteListScreen : public ProjectScreen {
 
  public:
   explicit SiteListScreen(ScreenContext& context, QWidget* parent = nullptr);
+  ~SiteListScreen() override;
 
   // Null until there is a project.
   SiteListPage* listPage() const { return page_; }
@@ -22,6 +26,7 @@ class SiteListScreen : public ProjectScreen {
   void refresh(const Project& project) override;
 
  private:
+  std::unique_ptr<MenuAnalysisCache> menu_;
   SiteListPage* page_ = nullptr;
 };
 
