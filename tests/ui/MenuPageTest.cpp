@@ -1,10 +1,10 @@
 #include "domain/project/ProjectJson.h"
-#include "host/MessageService.h"
 #include "storage/ProjectProvider.h"
 #include "storage/StorageFixture.h"
 #include "support/MemoryPreferences.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenShots.h"
+#include "support/ScriptedMessages.h"
 #include "support/ShellHarness.h"
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/Collapsible.h"
@@ -44,18 +44,6 @@ using namespace Qt::StringLiterals;
 using namespace brelmora;
 
 namespace {
-
-// Answers every yes/no prompt with `answer` and remembers the questions.
-class ScriptedMessages : public MessageService {
- public:
-  bool answer = false;
-  QStringList questions;
-  void showMessage(const QString&, const QString&) override {}
-  void confirm(const QString&, const QString& text, std::function<void(bool)> answered) override {
-    questions.append(text);
-    answered(answer);
-  }
-};
 
 Ingredient ingredient(const QString& id, const QString& name, const QString& category, double size,
                       const QString& unit, std::optional<qint64> price) {
@@ -172,7 +160,7 @@ class MenuPageTest : public StorageFixture {
 
   MemoryPreferences prefs_;
   std::unique_ptr<ProjectProvider> provider_ = std::make_unique<ProjectProvider>(store_, prefs_);
-  ScriptedMessages messages_;
+  brelmora::testing::ScriptedMessages messages_;
   std::unique_ptr<ShellHarness> harness_;
 };
 
