@@ -1,5 +1,4 @@
 #include "domain/project/ProjectJson.h"
-#include "host/MessageService.h"
 #include "storage/ProjectProvider.h"
 #include "storage/StorageFixture.h"
 #include "support/MemoryPreferences.h"
@@ -163,7 +162,7 @@ class MenuPageTest : public StorageFixture {
 
   MemoryPreferences prefs_;
   std::unique_ptr<ProjectProvider> provider_ = std::make_unique<ProjectProvider>(store_, prefs_);
-  ScriptedMessages messages_;
+  brelmora::testing::ScriptedMessages messages_;
   std::unique_ptr<ShellHarness> harness_;
 };
 

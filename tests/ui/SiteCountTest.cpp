@@ -1,8 +1,8 @@
 #include "ProjectUiFixture.h"
+#include "support/ScriptedMessages.h"
 
 #include "domain/format/Display.h"
 #include "domain/project/ProjectJson.h"
-#include "host/MessageService.h"
 #include "ui/kit/Collapsible.h"
 #include "ui/kit/LinkButton.h"
 #include "ui/kit/Notice.h"
@@ -27,18 +27,6 @@ using namespace Qt::StringLiterals;
 using namespace brelmora;
 
 namespace {
-
-// Answers every yes/no prompt with `answer` and remembers the questions.
-class ScriptedMessages : public MessageService {
- public:
-  bool answer = false;
-  QStringList questions;
-  void showMessage(const QString&, const QString&) override {}
-  void confirm(const QString&, const QString& text, std::function<void(bool)> answered) override {
-    questions.append(text);
-    answered(answer);
-  }
-};
 
 // Stands in for the site's detail page: only its traffic tab.
 class TrafficTabHost : public ProjectScreen {
@@ -153,7 +141,7 @@ class SiteCountTest : public ProjectUiFixture {
     }
   }
 
-  ScriptedMessages messages_;
+  brelmora::testing::ScriptedMessages messages_;
   int draftIntervalMs_ = 3000;
   std::unique_ptr<ShellHarness> harness_;
 };
