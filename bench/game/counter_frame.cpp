@@ -71,21 +71,40 @@ struct Counter {
 
 Counter* gCounter = nullptr;
 
+// Moves the pinned clock on by one bar step, staying in the busy stretch without ending.
+void step(qint64& t) {
+  t += 250;
+  if (t > 60000) t = 40000 + (t % 250);
+  gNow = t;
+}
+
+// What one firing of the timer costs: the rules, the bars, and the repaint it asks for.
 void BM_CounterFrame(benchmark::State& state) {
-  ShiftPage& page = *gCounter->page;
   qint64 t = 40000;
   for (auto _ : state) {
-    t += 250;
-    if (t > 60000) t = 40000 + (t % 250);  // stay in the busy stretch without ending
-    gNow = t;
-    page.advance();
-    gCounter->window.repaint();
+    step(t);
+    gCounter->page->advance();
+    QCoreApplication::processEvents();  // paints what the frame marked dirty
   }
 }
 BENCHMARK(BM_CounterFrame)->Unit(benchmark::kMillisecond);
 
+// The worst case: the same, with the whole window repainted.
+void BM_CounterFullRepaint(benchmark::State& state) {
+  qint64 t = 40000;
+  for (auto _ : state) {
+    step(t);
+    gCounter->page->advance();
+    gCounter->window.repaint();
+  }
+}
+BENCHMARK(BM_CounterFullRepaint)->Unit(benchmark::kMillisecond);
+
 // CPU used by the process while the event loop runs for `ms` of wall time.
 double idleCpuMs(int ms) {
+  // Let the last change paint first: only the idle time is measured.
+  for (int turn = 0; turn < 4; ++turn)
+    QCoreApplication::processEvents();
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   const double before = processCpuMs();

@@ -233,6 +233,7 @@ TEST_F(GameScreenTest, HidingTheWindowPausesTheShiftWithNoTimerUntilThePlayerRes
   EXPECT_FALSE(shift->stations()->station(u"LY_CAO"_s)->isEnabled());
   EXPECT_EQ(shift->run()->state().customers.first().status, game::CustomerStatus::Waiting);
   EXPECT_EQ(shift->run()->clockNow(now_), 5000);
+  render(u"shift-paused"_s, 900);
 
   keys(screen, u"h"_s);
   EXPECT_FALSE(shift->run()->paused());

@@ -133,7 +133,7 @@ ShiftPage::ShiftPage(std::function<qint64()> monotonicMs, QWidget* parent)
   auto* veilColumn = new QVBoxLayout(veil_);
   veilColumn->setContentsMargins(24, 120, 24, 24);
   auto* panel = new Card(veil_);
-  panel->setMaximumWidth(420);
+  panel->setFixedWidth(380);
   addHeading(panel->body(), panel, u"Đang tạm dừng"_s, HeadingLevel::Section,
              u"Khách đứng chờ, thời gian không chạy."_s);
   resume_ = new QPushButton(u"Chơi tiếp"_s, panel);
@@ -315,8 +315,15 @@ void ShiftPage::resizeEvent(QResizeEvent* event) {
   veil_->setGeometry(rect());
   // Wide enough: the ticket and the cup stand beside the queue, so the stations stay in view.
   const bool wide = width() >= kWideStage;
+  if (wide == (stage_->direction() == QBoxLayout::LeftToRight)) return;
   stage_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   counterRow_->setDirection(wide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  // Stacked, each part keeps the height it asks for.
+  stage_->setStretch(0, wide ? 3 : 0);
+  stage_->setStretch(1, wide ? 1 : 0);
+  // The page's height for its width changes with the arrangement: let the scroll area ask again.
+  layout()->invalidate();
+  updateGeometry();
 }
 
 }  // namespace brelmora
