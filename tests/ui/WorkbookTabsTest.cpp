@@ -158,6 +158,7 @@ TEST_F(WorkbookTabsTest, AddedEquipmentShowsInTheTotalsAndIsPushedOnlyOnRequest)
   // An emptied quantity means one unit; an item without price is counted as such.
   enter(card->quantity()->lineEdit(), QString());
   EXPECT_EQ(current().equipment.first().quantity, 1);
+  EXPECT_EQ(card->quantity()->text(), u"1"_s);
   typeInto(tab->nameInput()->lineEdit(), u"Sofa"_s);
   click(tab->addButton());
   EXPECT_EQ(tab->totalTexts().first(), u"Phải có: 15.000.000 đ · 1 món chưa có giá"_s);
