@@ -69,6 +69,8 @@ FounderFieldEditor::FounderFieldEditor(ProjectProvider& provider, const QString&
                                  .emptyOption = u"Chưa chọn"_s,
                                  .display = FieldDisplay::HiddenLabel},
                                 this);
+      // As wide as the other entries of the form, whose save buttons line up on the right.
+      choice_->comboBox()->setMaximumWidth(QWIDGETSIZE_MAX);
       editor = choice_;
       break;
     case FounderFieldKind::Date:
