@@ -163,6 +163,7 @@ TEST_F(WorkbookTabsTest, AddedEquipmentShowsInTheTotalsAndIsPushedOnlyOnRequest)
   click(tab->addButton());
   EXPECT_EQ(tab->totalTexts().first(), u"Phải có: 15.000.000 đ · 1 món chưa có giá"_s);
 
+  renderBoth(u"equipment"_s, u"workbook-equipment-notice"_s, 1900);
   click(tab->pushButton());
   ASSERT_EQ(current().finance.startupCosts.size(), 1);
   EXPECT_EQ(current().finance.startupCosts.first().category, u"COFFEE_EQUIPMENT"_s);
