@@ -158,10 +158,12 @@ TEST_F(WorkbookTabsTest, AddedEquipmentShowsInTheTotalsAndIsPushedOnlyOnRequest)
   // An emptied quantity means one unit; an item without price is counted as such.
   enter(card->quantity()->lineEdit(), QString());
   EXPECT_EQ(current().equipment.first().quantity, 1);
+  EXPECT_EQ(card->quantity()->text(), u"1"_s);
   typeInto(tab->nameInput()->lineEdit(), u"Sofa"_s);
   click(tab->addButton());
   EXPECT_EQ(tab->totalTexts().first(), u"Phải có: 15.000.000 đ · 1 món chưa có giá"_s);
 
+  renderBoth(u"equipment"_s, u"workbook-equipment-notice"_s, 1900);
   click(tab->pushButton());
   ASSERT_EQ(current().finance.startupCosts.size(), 1);
   EXPECT_EQ(current().finance.startupCosts.first().category, u"COFFEE_EQUIPMENT"_s);

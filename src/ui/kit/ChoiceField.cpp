@@ -21,20 +21,24 @@ class ChoiceBox : public QComboBox {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QComboBox::paintEvent(event);
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(themeColor(isEnabled() ? colors::kText : colors::kMuted), 1.6, Qt::SolidLine,
-                  Qt::RoundCap, Qt::RoundJoin));
-    const QPointF c(width() - 16, height() / 2.0 + 1);
-    QPainterPath chevron;
-    chevron.moveTo(c + QPointF(-4.5, -2.5));
-    chevron.lineTo(c + QPointF(0, 2));
-    chevron.lineTo(c + QPointF(4.5, -2.5));
-    p.drawPath(chevron);
+    paintChoiceChevron(this);
   }
 };
 
 }  // namespace
+
+void paintChoiceChevron(QWidget* entry) {
+  QPainter p(entry);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(themeColor(entry->isEnabled() ? colors::kText : colors::kMuted), 1.6, Qt::SolidLine,
+                Qt::RoundCap, Qt::RoundJoin));
+  const QPointF c(entry->width() - 16, entry->height() / 2.0 + 1);
+  QPainterPath chevron;
+  chevron.moveTo(c + QPointF(-4.5, -2.5));
+  chevron.lineTo(c + QPointF(0, 2));
+  chevron.lineTo(c + QPointF(4.5, -2.5));
+  p.drawPath(chevron);
+}
 
 QComboBox* newChoiceBox(QWidget* parent) {
   auto* combo = new ChoiceBox(parent);

@@ -32,6 +32,9 @@ struct ChoiceFieldOptions {
 // The kit's combo box, with the rounded entry style and its own chevron, for editors that
 // are not a ChoiceField.
 QComboBox* newChoiceBox(QWidget* parent);
+// Draws that chevron at the right edge of an entry that opens a list or a calendar; call it from
+// the entry's paintEvent after the base class has painted.
+void paintChoiceChevron(QWidget* entry);
 
 class ChoiceField : public FieldFrame {
   Q_OBJECT

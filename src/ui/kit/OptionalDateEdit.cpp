@@ -1,5 +1,6 @@
 #include "ui/kit/OptionalDateEdit.h"
 
+#include "ui/kit/ChoiceField.h"
 #include "ui/kit/Theme.h"
 
 #include <QCalendarWidget>
@@ -36,6 +37,11 @@ void OptionalDateEdit::setIsoDate(const std::optional<QString>& value) {
 
 void OptionalDateEdit::clearDate() {
   setDate(kNoDate);
+}
+
+void OptionalDateEdit::paintEvent(QPaintEvent* event) {
+  QDateEdit::paintEvent(event);
+  paintChoiceChevron(this);
 }
 
 bool OptionalDateEdit::eventFilter(QObject* watched, QEvent* event) {

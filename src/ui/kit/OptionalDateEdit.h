@@ -20,6 +20,8 @@ class OptionalDateEdit : public QDateEdit {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The kit's chevron in place of the platform's arrow, as on every choice.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace brelmora

@@ -154,6 +154,12 @@ QComboBox:disabled { background: @cream; color: @muted; }
 QComboBox[brmRole="choice"] { padding-right: 28px; }
 QComboBox[brmRole="choice"]::drop-down { border: none; width: 0; }
 QComboBox[brmRole="choice"]::down-arrow { image: none; width: 0; }
+QDateEdit { background: @surface; color: @text; border: 1px solid @border; border-radius: 8px;
+  padding: 7px 28px 7px 10px; selection-background-color: @primary; }
+QDateEdit:focus { border: 2px solid @primary; }
+QDateEdit:disabled { background: @cream; color: @muted; }
+QDateEdit::drop-down { border: none; width: 28px; }
+QDateEdit::down-arrow { image: none; width: 0; }
 QComboBox QAbstractItemView { background: @surface; color: @text; border: 1px solid @border;
   selection-background-color: @primarySoft; selection-color: @text; }
 QWidget[compact="true"] QComboBox { padding: 4px 8px; }

@@ -63,10 +63,14 @@ FounderFieldEditor::FounderFieldEditor(ProjectProvider& provider, const QString&
       editor = multi_;
       break;
     case FounderFieldKind::Choice:
-      choice_ = newChoiceBox(this);
-      choice_->addItem(u"Chưa chọn"_s, QString());
-      for (const CodeEntry& entry : field_->options->entries())
-        choice_->addItem(entry.label, entry.code);
+      // The label and hint above already name it; the field brings the kit's frame and chevron.
+      choice_ = new ChoiceField({.label = field_->label,
+                                 .choices = choicesFrom(*field_->options),
+                                 .emptyOption = u"Chưa chọn"_s,
+                                 .display = FieldDisplay::HiddenLabel},
+                                this);
+      // As wide as the other entries of the form, whose save buttons line up on the right.
+      choice_->comboBox()->setMaximumWidth(QWIDGETSIZE_MAX);
       editor = choice_;
       break;
     case FounderFieldKind::Date:
@@ -85,10 +89,10 @@ FounderFieldEditor::FounderFieldEditor(ProjectProvider& provider, const QString&
       editor = line_;
       break;
   }
-  if (choice_ != nullptr) useInputColors(editor);
-  editor->setAccessibleName(field_->label);
-  editor->setAccessibleDescription(field_->hint);
-  label->setBuddy(editor);
+  QWidget* entry = choice_ != nullptr ? choice_->comboBox() : editor;
+  entry->setAccessibleName(field_->label);
+  entry->setAccessibleDescription(field_->hint);
+  label->setBuddy(entry);
   const bool wide = multi_ != nullptr;
   if (wide) {
     layout->addWidget(editor);
@@ -122,14 +126,14 @@ FounderFieldEditor::FounderFieldEditor(ProjectProvider& provider, const QString&
 QWidget* FounderFieldEditor::input() const {
   if (line_ != nullptr) return line_;
   if (multi_ != nullptr) return multi_;
-  if (choice_ != nullptr) return choice_;
+  if (choice_ != nullptr) return choice_->comboBox();
   return date_;
 }
 
 QString FounderFieldEditor::inputText() const {
   if (line_ != nullptr) return line_->text();
   if (multi_ != nullptr) return multi_->toPlainText();
-  if (choice_ != nullptr) return choice_->currentData().toString();
+  if (choice_ != nullptr) return choice_->code().value_or(QString());
   if (date_ != nullptr) return date_->isoDate().value_or(QString());
   return {};
 }
@@ -169,10 +173,7 @@ void FounderFieldEditor::showStored(const Stored& value) {
   const std::optional<QString>& text = std::get<std::optional<QString>>(value);
   if (line_ != nullptr) line_->setText(text.value_or(QString()));
   if (multi_ != nullptr) multi_->setPlainText(text.value_or(QString()));
-  if (choice_ != nullptr) {
-    const int at = text ? choice_->findData(*text) : 0;
-    choice_->setCurrentIndex(at >= 0 ? at : 0);
-  }
+  if (choice_ != nullptr) choice_->setCode(text);
   if (date_ != nullptr) date_->setIsoDate(text);
 }
 

@@ -9,7 +9,6 @@
 #include <optional>
 #include <variant>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -17,6 +16,7 @@ class QPushButton;
 
 namespace brelmora {
 
+class ChoiceField;
 class OptionalDateEdit;
 class ProjectProvider;
 
@@ -54,7 +54,7 @@ class FounderFieldEditor : public QWidget, public TransientInput {
   const FounderField* field_ = nullptr;
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* multi_ = nullptr;
-  QComboBox* choice_ = nullptr;
+  ChoiceField* choice_ = nullptr;
   OptionalDateEdit* date_ = nullptr;
   QPushButton* save_ = nullptr;
   QLabel* status_ = nullptr;

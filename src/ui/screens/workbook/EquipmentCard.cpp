@@ -23,12 +23,7 @@ EquipmentCard::EquipmentCard(const WorkbookServices& services, const EquipmentCa
                              QWidget* parent)
     : Card(parent), services_(services), id_(record.item.id) {
   setObjectName(u"equipment-"_s + id_);
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(16);
-  grid->setVerticalSpacing(10);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-  body()->addLayout(grid);
+  QGridLayout* grid = addFieldGrid(this);
 
   name_ = new TextField({.label = u"Tên thiết bị"_s, .required = true}, this);
   name_->setCommitAction([this](std::optional<QString> value) {
@@ -56,6 +51,7 @@ EquipmentCard::EquipmentCard(const WorkbookServices& services, const EquipmentCa
     const int quantity = value ? int(*value) : 1;
     return services_.save(change([quantity](Equipment& e) { e.quantity = quantity; }));
   });
+  showWhenEmptied(quantity_, 1);
   unitCost_ = new NumberField(
       {.label = u"Giá mỗi cái"_s, .unit = u"đồng"_s, .maximum = kMaxSafeInteger}, this);
   unitCost_->setCommitAction([this](std::optional<double> value) {
@@ -99,17 +95,9 @@ EquipmentCard::EquipmentCard(const WorkbookServices& services, const EquipmentCa
   });
   body()->addWidget(notes_);
 
-  auto* footer = new QHBoxLayout;
-  error_ = new FormError(this);
-  footer->addWidget(error_, 1);
-  remove_ = new QPushButton(u"Xóa thiết bị"_s, this);
-  remove_->setAutoDefault(false);
-  remove_->setAccessibleName(u"Xóa thiết bị "_s + record.item.name);
-  setStyleRole(remove_, "brmRole", u"secondary"_s);
+  remove_ = addCardFooter(this, u"Xóa thiết bị"_s, error_);
   connect(remove_, &QPushButton::clicked, this,
           [this] { saveAction(services_, error_, removeEquipment(id_)); });
-  footer->addWidget(remove_, 0, Qt::AlignRight);
-  body()->addLayout(footer);
   showRecord(record);
 }
 

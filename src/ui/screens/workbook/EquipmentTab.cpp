@@ -120,12 +120,10 @@ QWidget* EquipmentTab::createAddForm() {
   row->addWidget(priority_, 1);
   card->body()->addLayout(row);
   add_ = new QPushButton(u"Thêm thiết bị"_s, card);
-  add_->setEnabled(false);
   card->body()->addWidget(add_, 0, Qt::AlignLeft);
   addError_ = new FormError(card);
   card->body()->addWidget(addError_);
-  connect(name_->lineEdit(), &QLineEdit::textChanged, add_,
-          [this](const QString& text) { add_->setEnabled(!text.trimmed().isEmpty()); });
+  enableWhileFilled(add_, name_);
   new AddForm(
       add_, {name_}, addError_,
       [this]() -> std::variant<QString, QFuture<void>> {

@@ -21,12 +21,7 @@ PositionCard::PositionCard(const WorkbookServices& services, const Position& pos
                            QWidget* parent)
     : Card(parent), services_(services), id_(position.id) {
   setObjectName(u"position-"_s + id_);
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(16);
-  grid->setVerticalSpacing(10);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-  body()->addLayout(grid);
+  QGridLayout* grid = addFieldGrid(this);
 
   title_ = new TextField({.label = u"Tên vị trí"_s, .required = true}, this);
   title_->setCommitAction([this](std::optional<QString> value) {
@@ -42,6 +37,7 @@ PositionCard::PositionCard(const WorkbookServices& services, const Position& pos
     const int count = value ? int(*value) : 0;
     return services_.save(change([count](Position& p) { p.headcount = count; }));
   });
+  showWhenEmptied(headcount_, 0);
   basis_ =
       new ChoiceField({.label = u"Cách trả lương"_s, .choices = choicesFrom(payBases())}, this);
   connect(basis_, &ChoiceField::chosen, this, [this](const std::optional<QString>& code) {
@@ -64,16 +60,9 @@ PositionCard::PositionCard(const WorkbookServices& services, const Position& pos
   grid->addWidget(hourlyRate_, 2, 0);
   grid->addWidget(hours_, 2, 1);
 
-  auto* footer = new QHBoxLayout;
-  error_ = new FormError(this);
-  footer->addWidget(error_, 1);
-  remove_ = new QPushButton(u"Xóa vị trí"_s, this);
-  remove_->setAutoDefault(false);
-  setStyleRole(remove_, "brmRole", u"secondary"_s);
+  remove_ = addCardFooter(this, u"Xóa vị trí"_s, error_);
   connect(remove_, &QPushButton::clicked, this,
           [this] { saveAction(services_, error_, removePosition(id_)); });
-  footer->addWidget(remove_, 0, Qt::AlignRight);
-  body()->addLayout(footer);
   showPosition(position);
 }
 

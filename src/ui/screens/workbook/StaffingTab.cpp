@@ -14,6 +14,7 @@
 #include "ui/screens/workbook/PayrollCard.h"
 #include "ui/screens/workbook/WorkbookWidgets.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,17 +49,25 @@ StaffingTab::StaffingTab(const WorkbookServices& services, QWidget* parent)
       [](PositionCard* card, const Position& p) { card->showPosition(p); });
   layout->addWidget(createAddForm());
 
-  auto* checklists = new QHBoxLayout;
-  checklists->setSpacing(16);
-  checklists->addWidget(createChecklist(hiring_, u"Tuyển dụng"_s, hiringSteps(), setHiringStep), 1,
-                        Qt::AlignTop);
-  checklists->addWidget(
+  checklists_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  checklists_->setSpacing(16);
+  checklists_->addWidget(createChecklist(hiring_, u"Tuyển dụng"_s, hiringSteps(), setHiringStep), 1,
+                         Qt::AlignTop);
+  checklists_->addWidget(
       createChecklist(training_, u"Đào tạo"_s, trainingTopics(), setTrainingTopic), 1,
       Qt::AlignTop);
-  layout->addLayout(checklists);
+  layout->addLayout(checklists_);
 }
 
 StaffingTab::~StaffingTab() = default;
+
+void StaffingTab::resizeEvent(QResizeEvent* event) {
+  WorkbookTab::resizeEvent(event);
+  // The longest item of either list is about 420 px wide.
+  constexpr int kSideBySideWidth = 900;
+  checklists_->setDirection(width() >= kSideBySideWidth ? QBoxLayout::LeftToRight
+                                                        : QBoxLayout::TopToBottom);
+}
 
 QWidget* StaffingTab::createAddForm() {
   auto* card = new Card(this);
@@ -72,13 +81,11 @@ QWidget* StaffingTab::createAddForm() {
   row->addWidget(title_, 2);
   row->addWidget(role_, 1);
   add_ = new QPushButton(u"Thêm vị trí"_s, card);
-  add_->setEnabled(false);
   row->addWidget(add_, 0, Qt::AlignBottom);
   card->body()->addLayout(row);
   addError_ = new FormError(card);
   card->body()->addWidget(addError_);
-  connect(title_->lineEdit(), &QLineEdit::textChanged, add_,
-          [this](const QString& text) { add_->setEnabled(!text.trimmed().isEmpty()); });
+  enableWhileFilled(add_, title_);
   new AddForm(
       add_, {title_}, addError_,
       [this]() -> std::variant<QString, QFuture<void>> {
@@ -94,6 +101,9 @@ QWidget* StaffingTab::createChecklist(Checklist& list, const QString& name, cons
                                       ProjectEdit (*edit)(const QString&, bool)) {
   auto* card = new Card(this);
   card->body()->setSpacing(8);
+  // Its items do not wrap: the width the lists need decides their arrangement (resizeEvent),
+  // not the width of the page.
+  card->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   list.name = name;
   list.title = new QLabel(card);
   list.title->setWordWrap(true);

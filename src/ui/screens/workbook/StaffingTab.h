@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -42,6 +43,10 @@ class StaffingTab : public WorkbookTab {
   QCheckBox* hiringBox(const QString& step) const { return hiring_.boxes.value(step); }
   QCheckBox* trainingBox(const QString& topic) const { return training_.boxes.value(topic); }
 
+ protected:
+  // The check lists sit side by side where both fit, one under the other otherwise.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   struct Checklist {
     QString name;
@@ -63,6 +68,7 @@ class StaffingTab : public WorkbookTab {
   ChoiceField* role_ = nullptr;
   QPushButton* add_ = nullptr;
   FormError* addError_ = nullptr;
+  QBoxLayout* checklists_ = nullptr;
   Checklist hiring_;
   Checklist training_;
 };

@@ -20,12 +20,7 @@ SupplierCard::SupplierCard(const WorkbookServices& services, const Supplier& sup
                            QWidget* parent)
     : Card(parent), services_(services), id_(supplier.id) {
   setObjectName(u"supplier-"_s + id_);
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(16);
-  grid->setVerticalSpacing(10);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
-  body()->addLayout(grid);
+  QGridLayout* grid = addFieldGrid(this);
   name_ = addText(u"Tên nhà cung cấp"_s, true, [](Supplier& s, const std::optional<QString>& v) {
     s.name = v.value_or(s.name);
   });
@@ -50,16 +45,9 @@ SupplierCard::SupplierCard(const WorkbookServices& services, const Supplier& sup
   grid->addWidget(terms_, 2, 0);
   grid->addWidget(notes_, 2, 1);
 
-  auto* footer = new QHBoxLayout;
-  error_ = new FormError(this);
-  footer->addWidget(error_, 1);
-  remove_ = new QPushButton(u"Xóa"_s, this);
-  remove_->setAutoDefault(false);
-  setStyleRole(remove_, "brmRole", u"secondary"_s);
+  remove_ = addCardFooter(this, u"Xóa"_s, error_);
   remove_->setEnabled(services_.messages != nullptr);
   connect(remove_, &QPushButton::clicked, this, &SupplierCard::confirmRemove);
-  footer->addWidget(remove_, 0, Qt::AlignRight);
-  body()->addLayout(footer);
   showSupplier(supplier);
 }
 

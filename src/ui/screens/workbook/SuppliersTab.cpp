@@ -9,6 +9,7 @@
 #include "ui/kit/InputField.h"
 #include "ui/kit/Theme.h"
 #include "ui/screens/workbook/SourcingCard.h"
+#include "ui/screens/workbook/WorkbookWidgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,13 +61,11 @@ QWidget* SuppliersTab::createAddForm() {
   name_ = new InputField(u"Tên nhà cung cấp"_s, {}, FieldDisplay::Normal, card);
   row->addWidget(name_, 1);
   add_ = new QPushButton(u"Thêm nhà cung cấp"_s, card);
-  add_->setEnabled(false);
   row->addWidget(add_, 0, Qt::AlignBottom);
   card->body()->addLayout(row);
   addError_ = new FormError(card);
   card->body()->addWidget(addError_);
-  connect(name_->lineEdit(), &QLineEdit::textChanged, add_,
-          [this](const QString& text) { add_->setEnabled(!text.trimmed().isEmpty()); });
+  enableWhileFilled(add_, name_);
   new AddForm(
       add_, {name_}, addError_,
       [this]() -> std::variant<QString, QFuture<void>> {

@@ -1,14 +1,19 @@
 #include "ui/screens/workbook/WorkbookWidgets.h"
 
 #include "host/FileDialogService.h"
+#include "ui/kit/Card.h"
 #include "ui/kit/ChoiceField.h"
 #include "ui/kit/FormError.h"
+#include "ui/kit/InputField.h"
+#include "ui/kit/NumberField.h"
 #include "ui/kit/Theme.h"
 #include "ui/shell/ProjectSave.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
@@ -23,6 +28,42 @@ QList<ChoiceOption> supplierChoices(const QList<Supplier>& suppliers) {
   for (const Supplier& supplier : suppliers)
     out.append({supplier.id, supplier.name});
   return out;
+}
+
+QGridLayout* addFieldGrid(Card* card) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(16);
+  grid->setVerticalSpacing(10);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  card->body()->addLayout(grid);
+  return grid;
+}
+
+QPushButton* addCardFooter(Card* card, const QString& removeText, FormError*& error) {
+  auto* footer = new QHBoxLayout;
+  error = new FormError(card);
+  footer->addWidget(error, 1);
+  auto* remove = new QPushButton(removeText, card);
+  remove->setAutoDefault(false);
+  setStyleRole(remove, "brmRole", u"secondary"_s);
+  footer->addWidget(remove, 0, Qt::AlignRight);
+  card->body()->addLayout(footer);
+  return remove;
+}
+
+void enableWhileFilled(QPushButton* button, InputField* name) {
+  button->setEnabled(!name->text().trimmed().isEmpty());
+  QObject::connect(
+      name->lineEdit(), &QLineEdit::textChanged, button,
+      [button](const QString& text) { button->setEnabled(!text.trimmed().isEmpty()); });
+}
+
+void showWhenEmptied(NumberField* field, double value) {
+  QObject::connect(field, &NumberField::committed, field,
+                   [field, value](std::optional<double> committed) {
+                     if (!committed) field->setValue(value);
+                   });
 }
 
 void saveChoice(const WorkbookServices& services, ChoiceField* field, ProjectEdit edit) {

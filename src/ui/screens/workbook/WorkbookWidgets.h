@@ -9,13 +9,17 @@
 #include <functional>
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
 namespace brelmora {
 
+class Card;
 class ChoiceField;
 class FormError;
+class InputField;
+class NumberField;
 struct ChoiceOption;
 
 // A whole number of the document as a number field shows it, and back.
@@ -25,6 +29,18 @@ inline std::optional<double> shownNumber(std::optional<qint64> value) {
 inline std::optional<qint64> wholeNumber(std::optional<double> value) {
   return value ? std::optional<qint64>(qint64(*value)) : std::nullopt;
 }
+
+// A field whose emptied entry saves `value` shows that value once the save lands (the stored
+// document may come back before the field's commit has finished).
+void showWhenEmptied(NumberField* field, double value);
+
+// An editor card's two columns of fields.
+QGridLayout* addFieldGrid(Card* card);
+// An editor card's foot: the message line of its one-click saves (`error`) and the removal
+// button on the right.
+QPushButton* addCardFooter(Card* card, const QString& removeText, FormError*& error);
+// An add form's button is enabled only while its name is filled in.
+void enableWhileFilled(QPushButton* button, InputField* name);
 
 // The suppliers by name, as choices of a supplier field.
 QList<ChoiceOption> supplierChoices(const QList<Supplier>& suppliers);
