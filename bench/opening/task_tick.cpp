@@ -6,7 +6,7 @@
 // stages (refresh of the widgets, layout, paint) and the first opening.
 //
 //   cmake --preset bench && cmake --build --preset bench --target bench_opening_task_tick
-//   QT_QPA_PLATFORM=offscreen build-bench/bin/bench_opening_task_tick [ticks] [typical]
+//   QT_QPA_PLATFORM=offscreen build-bench/bin/bench_opening_task_tick [ticks] [full|typical] [tab]
 //
 // Prints one JSON line; exits 1 when the median exceeds 50 ms.
 #include "domain/opening/OpeningEdits.h"
@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
   bench::SyntheticGui gui(argc, argv, size);
   const int ticks = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 25;
   bench::ScreenBench bench(gui, registerOpeningScreens);
-  const double openMs = bench.open(u"/opening?muc=viec"_s);
+  // The checklist tab unless another tab is named ("tong-quan", "90-ngay", …).
+  const QString tab = argc > 3 ? QString::fromLocal8Bit(argv[3]) : u"viec"_s;
+  const double openMs = bench.open(u"/opening?muc="_s + tab);
   const auto tasks = builtInTasks();
   QJsonObject report = bench.timeEdits(ticks, [&gui, &tasks](int i) {
     // Walks the built-in tasks, ticking each and unticking it on the next round.

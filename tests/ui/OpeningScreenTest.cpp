@@ -156,8 +156,8 @@ TEST_F(OpeningScreenTest, TickingTasksMovesMilestonesWorkstreamsAndTheGateCard) 
   ASSERT_NE(layout, nullptr);
   EXPECT_EQ(layout->status()->comboBox()->accessibleName(),
             u"Trạng thái: Chốt mặt bằng bố trí: quầy, chỗ ngồi, kho, WC"_s);
-  EXPECT_TRUE(layout->summary()->overdueMark()->isVisible());
-  EXPECT_EQ(layout->summary()->meta()->text(), u"Thiết kế, thi công · hạn 02/09/2026"_s);
+  EXPECT_TRUE(layout->summary()->isOverdue());
+  EXPECT_EQ(layout->summary()->metaText(), u"Thiết kế, thi công · hạn 02/09/2026"_s);
   EXPECT_EQ(layout->removeButton(), nullptr);
   EXPECT_TRUE(layout->property("overdue").toBool());
 
@@ -165,7 +165,7 @@ TEST_F(OpeningScreenTest, TickingTasksMovesMilestonesWorkstreamsAndTheGateCard) 
   EXPECT_EQ(status(current(), u"design.layout"_s), u"DONE"_s);
   EXPECT_FALSE(findKey(current().opening.tasks, u"design.layout"_s)->updatedAt.isEmpty());
   EXPECT_EQ(t90->header()->text(), u"T−90 · 1/6"_s);
-  EXPECT_FALSE(layout->summary()->overdueMark()->isVisible());
+  EXPECT_FALSE(layout->summary()->isOverdue());
   EXPECT_EQ(layout->property("taskStatus").toString(), u"DONE"_s);
   // NOT_APPLICABLE closes a task but leaves the counts of the timeline and the workstreams.
   chooseStatus(list->row(u"design.quotes"_s), u"NOT_APPLICABLE"_s);
@@ -197,7 +197,7 @@ TEST_F(OpeningScreenTest, TickingTasksMovesMilestonesWorkstreamsAndTheGateCard) 
 
   // Back to TODO: the task is overdue again and counts drop.
   chooseStatus(layout, u"TODO"_s);
-  EXPECT_TRUE(layout->summary()->overdueMark()->isVisible());
+  EXPECT_TRUE(layout->summary()->isOverdue());
   EXPECT_EQ(overview->workstreamCount(design)->text(), u"0/5 việc"_s);
   renderBoth(u"/opening?muc=viec"_s, u"opening-tasks"_s, 3200);
   renderBoth(u"/opening"_s, u"opening-overview"_s, 2400);
@@ -262,7 +262,7 @@ TEST_F(OpeningScreenTest, DatesRedateThePlanAndClearingThemRemovesDueDates) {
   EXPECT_FALSE(overview->timelineChart()->isVisible());
   for (int i = 0; i < 7; ++i)
     EXPECT_EQ(overview->milestoneList()->rowTexts(i).at(1), u"Chưa có ngày"_s);
-  EXPECT_FALSE(overview->nextTasks().first()->overdueMark()->isVisible());
+  EXPECT_FALSE(overview->nextTasks().first()->isOverdue());
 
   overview->grandOpeningDate()->dateEdit()->setDate(QDate(2026, 12, 1));
   settle();
@@ -274,7 +274,7 @@ TEST_F(OpeningScreenTest, DatesRedateThePlanAndClearingThemRemovesDueDates) {
   // The first next task is an overdue T−90 task, in id order.
   EXPECT_EQ(overview->nextTasks().first()->title()->text(),
             u"Chốt bản mô tả concept và phong cách"_s);
-  EXPECT_TRUE(overview->nextTasks().first()->overdueMark()->isVisible());
+  EXPECT_TRUE(overview->nextTasks().first()->isOverdue());
 
   QTest::mouseClick(overview->softOpeningDate()->clearButton(), Qt::LeftButton);
   settle();

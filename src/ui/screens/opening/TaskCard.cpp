@@ -17,6 +17,9 @@ TaskCard::TaskCard(const OpeningServices& services, const QString& title, const 
                    QWidget* parent)
     : Card(parent), services_(services) {
   setAccessibleName(title);
+  // The grid picks its columns from the width it gets; the card's own minimum would otherwise
+  // keep a window that was once wide at three columns.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   body()->setSpacing(8);
   auto* head = new QHBoxLayout;
   head->setSpacing(10);

@@ -47,10 +47,10 @@ TaskList::TaskList(const OpeningServices& services, QWidget* parent)
   formLayout->setContentsMargins(0, 8, 0, 0);
   formLayout->setSpacing(8);
   formLayout->addWidget(roleLabel(u"Thêm việc"_s, u"h3"_s, form));
+  title_ = new InputField(u"Việc cần làm"_s, {}, FieldDisplay::Normal, form);
+  formLayout->addWidget(title_);
   auto* fields = new QHBoxLayout;
   fields->setSpacing(12);
-  title_ = new InputField(u"Việc cần làm"_s, {}, FieldDisplay::Normal, form);
-  fields->addWidget(title_, 3);
   workstream_ = new ChoiceField({.label = u"Mảng"_s, .choices = choicesFrom(workstreams())}, form);
   workstream_->setCode(u"MARKETING"_s);
   fields->addWidget(workstream_, 2);

@@ -55,6 +55,10 @@ TaskRow::TaskRow(const OpeningServices& services, const PlanTask& task, bool sta
 }
 
 void TaskRow::showTask(const PlanTask& task) {
+  // Most refreshes leave a row as it was; touching its labels would lay the list out again.
+  const Shown shown{task.title, task.workstream, task.status, task.dueDate, task.overdue};
+  if (shown_ == shown) return;
+  shown_ = shown;
   summary_->showTask(task);
   status_->setCode(task.status);
   // Restyling is costly; only a changed status or overdue mark repolishes the row.

@@ -2,7 +2,10 @@
 
 #include "ui/screens/opening/OpeningServices.h"
 
+#include <QDate>
 #include <QFrame>
+
+#include <optional>
 
 class QPushButton;
 
@@ -30,8 +33,19 @@ class TaskRow : public QFrame {
   QPushButton* removeButton() const { return remove_; }  // null for a built-in task
 
  private:
+  // What the row shows, to leave it untouched when a refresh brings the same.
+  struct Shown {
+    QString title;
+    QString workstream;
+    QString status;
+    std::optional<QDate> dueDate;
+    bool overdue = false;
+    bool operator==(const Shown&) const = default;
+  };
+
   OpeningServices services_;
   QString id_;
+  std::optional<Shown> shown_;
   TaskSummary* summary_ = nullptr;
   ChoiceField* status_ = nullptr;
   QPushButton* remove_ = nullptr;

@@ -3,8 +3,8 @@
 #include "domain/format/Display.h"
 #include "domain/opening/OpeningPlan.h"
 #include "domain/project/Codes.h"
-#include "ui/kit/FlowLayout.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,23 +19,23 @@ TaskSummary::TaskSummary(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(2);
   title_ = roleLabel(QString(), u"strong"_s, this);
   layout->addWidget(title_);
-  // The overdue mark moves under the line when a narrow card has no room beside it.
-  auto* line = new FlowLayout(nullptr, 0);
-  meta_ = roleLabel(QString(), u"muted"_s, this);
-  meta_->setWordWrap(false);
-  overdue_ = roleLabel(u" · trễ hạn"_s, u"error"_s, this);
-  overdue_->setWordWrap(false);
-  line->addWidget(meta_);
-  line->addWidget(overdue_);
-  layout->addLayout(line);
+  line_ = roleLabel(QString(), u"muted"_s, this);
+  line_->setTextFormat(Qt::RichText);
+  layout->addWidget(line_);
 }
 
 void TaskSummary::showTask(const PlanTask& task) {
   title_->setText(task.title);
-  QString meta = workstreams().label(task.workstream);
-  if (task.dueDate) meta += u" · hạn "_s + formatDate(calendarDateText(*task.dueDate));
-  meta_->setText(meta);
-  overdue_->setVisible(task.overdue);
+  meta_ = workstreams().label(task.workstream);
+  if (task.dueDate) meta_ += u" · hạn "_s + formatDate(calendarDateText(*task.dueDate));
+  overdue_ = task.overdue;
+  // One label, so that the mark wraps with the line instead of being cut off.
+  QString html = meta_.toHtmlEscaped();
+  if (overdue_) {
+    html += u"<span style=\"color:%1\"> · trễ hạn</span>"_s.arg(themeColor(colors::kDanger).name());
+  }
+  line_->setText(html);
+  line_->setAccessibleName(overdue_ ? meta_ + u" · trễ hạn"_s : meta_);
 }
 
 }  // namespace brelmora

@@ -9,7 +9,7 @@ namespace brelmora {
 struct PlanTask;
 
 // A task's title over its line: workstream, " · hạn DD/MM/YYYY" when dated and " · trễ hạn" in
-// the error style when overdue.
+// the error style when overdue. The line wraps in narrow cards.
 class TaskSummary : public QWidget {
   Q_OBJECT
 
@@ -19,13 +19,15 @@ class TaskSummary : public QWidget {
   void showTask(const PlanTask& task);
 
   QLabel* title() const { return title_; }
-  QLabel* meta() const { return meta_; }
-  QLabel* overdueMark() const { return overdue_; }
+  // The line without the overdue mark.
+  QString metaText() const { return meta_; }
+  bool isOverdue() const { return overdue_; }
 
  private:
   QLabel* title_ = nullptr;
-  QLabel* meta_ = nullptr;
-  QLabel* overdue_ = nullptr;
+  QLabel* line_ = nullptr;
+  QString meta_;
+  bool overdue_ = false;
 };
 
 }  // namespace brelmora

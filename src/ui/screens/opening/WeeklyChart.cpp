@@ -177,7 +177,8 @@ void WeeklyChart::paintEvent(QPaintEvent*) {
   for (int i = 0; i < count; ++i) {
     if (i % every != 0 && i != count - 1) continue;
     if (i != count - 1 && count - 1 - i < every && i != 0) continue;
-    chart::paintLabel(p, QRectF(xOf(i) - 28, plot.bottom() + 4, 56, 16), Qt::AlignHCenter,
+    const double left = std::clamp(xOf(i) - 28, 0.0, width() - 56.0);
+    chart::paintLabel(p, QRectF(left, plot.bottom() + 4, 56, 16), Qt::AlignHCenter,
                       shortDate(weekStarts_.at(i)));
   }
   chart::paintLabel(p, QRectF(plot.left(), plot.bottom() + 20, plot.width(), 16), Qt::AlignHCenter,

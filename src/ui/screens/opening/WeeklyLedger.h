@@ -23,7 +23,7 @@ class WeeklyLedger : public Card {
   Q_OBJECT
 
  public:
-  static constexpr int kSideBySideWidth = 900;
+  static constexpr int kSideBySideWidth = 1200;
 
   explicit WeeklyLedger(const OpeningServices& services, QWidget* parent = nullptr);
   ~WeeklyLedger() override;
