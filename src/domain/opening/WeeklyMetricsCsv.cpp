@@ -2,6 +2,7 @@
 
 #include "domain/Numeric.h"
 #include "domain/opening/FirstNinetyDays.h"
+#include "domain/workbook/WorkbookCsv.h"
 
 #include <QStringList>
 
@@ -19,14 +20,6 @@ QString percentCell(std::optional<double> value) {
   return value ? QString::number(*value, 'f', 1) : QString();
 }
 
-// Quotes a cell that holds the separator, a quote or a line break.
-QString quoted(const QString& text) {
-  if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-      !text.contains(u'\r'))
-    return text;
-  return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
-}
-
 }  // namespace
 
 QByteArray weeklyMetricsCsv(const QList<WeeklyMetric>& weeks) {
@@ -41,30 +34,19 @@ QByteArray weeklyMetricsCsv(const QList<WeeklyMetric>& weeks) {
                               u"Giá vốn (%)"_s,
                               u"Lương (%)"_s,
                               u"Hao hụt (%)"_s};
-  QStringList lines;
-  lines.reserve(weeks.size() + 1);
-  QStringList cells;
-  for (const QString& name : header)
-    cells << quoted(name);
-  lines << cells.join(u',');
+  CsvRows rows{header};
+  rows.reserve(weeks.size() + 1);
   for (const WeeklyMetric& week : weeks) {
     const WeeklyRatios ratios = weeklyRatios(week);
-    cells = {quoted(week.weekStart),
-             cell(week.salesVnd),
-             cell(week.orders),
-             cell(week.cogsVnd),
-             cell(week.laborVnd),
-             cell(week.wasteVnd),
-             cell(week.reviews),
-             ratios.averageTicketVnd
-                 ? QString::number(qint64(roundHalfUp(*ratios.averageTicketVnd)))
-                 : QString(),
-             percentCell(ratios.cogsPercent),
-             percentCell(ratios.laborPercent),
-             percentCell(ratios.wastePercent)};
-    lines << cells.join(u',');
+    rows.append({week.weekStart, cell(week.salesVnd), cell(week.orders), cell(week.cogsVnd),
+                 cell(week.laborVnd), cell(week.wasteVnd), cell(week.reviews),
+                 ratios.averageTicketVnd
+                     ? QString::number(qint64(roundHalfUp(*ratios.averageTicketVnd)))
+                     : QString(),
+                 percentCell(ratios.cogsPercent), percentCell(ratios.laborPercent),
+                 percentCell(ratios.wastePercent)});
   }
-  return QByteArray("\xEF\xBB\xBF") + (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
+  return csvFileBytes(rows);
 }
 
 }  // namespace brelmora

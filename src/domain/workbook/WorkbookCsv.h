@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// The equipment list and the staffing plan as spreadsheet files.
+// Spreadsheet files: the writer every export uses, and the equipment list and staffing plan.
 namespace brelmora {
 
 using CsvRows = QList<QStringList>;

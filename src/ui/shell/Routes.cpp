@@ -20,12 +20,6 @@ QString lessonPath(const QString& slug) {
 QString projectTabPath(const QString& tab) {
   return u"/project/"_s + segment(tab);
 }
-QString sitePath(const QString& siteId) {
-  return u"/site/"_s + segment(siteId);
-}
-QString siteTrafficPath(const QString& siteId) {
-  return sitePath(siteId) + u"/dem-luu-luong"_s;
-}
 QString templatePath(const QString& templateId) {
   return u"/library/mau/"_s + segment(templateId);
 }

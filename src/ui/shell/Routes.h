@@ -40,9 +40,6 @@ inline QString str(const char16_t* path) {
 
 QString lessonPath(const QString& slug);
 QString projectTabPath(const QString& tab);
-// A site's detail page and its counting screen.
-QString sitePath(const QString& siteId);
-QString siteTrafficPath(const QString& siteId);
 QString templatePath(const QString& templateId);
 QString caseStudyPath(const QString& caseId);
 // A site's detail page, on the tab `tab` when given ("luu-luong"), and its counting screen, on

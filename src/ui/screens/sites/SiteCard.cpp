@@ -51,7 +51,7 @@ SiteCard::SiteCard(Navigator& navigator, const SiteCardText& text, QWidget* pare
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(8);
   open_ = new LinkButton(u"Mở hồ sơ"_s, sitePath(text.id), navigator, LinkStyle::Secondary, this);
-  traffic_ = new LinkButton(u"Đếm lưu lượng"_s, siteTrafficPath(text.id), navigator,
+  traffic_ = new LinkButton(u"Đếm lưu lượng"_s, siteCountPath(text.id), navigator,
                             LinkStyle::Secondary, this);
   buttons->addWidget(open_);
   buttons->addWidget(traffic_);
